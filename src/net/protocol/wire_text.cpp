@@ -15,11 +15,6 @@ bool IsHighSurrogate(char16_t unit) {
 }
 
 template <class Unit>
-size_t Length(const Unit* units, size_t capacity) {
-    return std::find(units, units + capacity, Unit{}) - units;
-}
-
-template <class Unit>
 void ReadTerminated(PacketReader& in, Unit* units, size_t capacity) {
     for (size_t i = 0; i < capacity; ++i) {
         in(units[i]);
@@ -29,6 +24,11 @@ void ReadTerminated(PacketReader& in, Unit* units, size_t capacity) {
 }
 
 }  // namespace
+
+template <class Unit>
+size_t TextUnits<Unit>::Length(const Unit* units, size_t capacity) {
+    return std::find(units, units + capacity, Unit{}) - units;
+}
 
 template <class Unit>
 bool TextUnits<Unit>::Store(std::string_view text, Unit* units, size_t capacity, TextLayout layout) {

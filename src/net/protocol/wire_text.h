@@ -20,6 +20,7 @@ template <class Unit>
 struct TextUnits {
     // Stores as much as fits and zeroes the rest. False when that was not the whole text.
     static bool Store(std::string_view text, Unit* units, size_t capacity, TextLayout layout);
+    static size_t Length(const Unit* units, size_t capacity);
     static std::string Load(const Unit* units, size_t capacity);
     static void Read(PacketReader& in, Unit* units, size_t capacity, TextLayout layout);
     static void Write(PacketWriter& out, const Unit* units, size_t capacity, TextLayout layout);
@@ -30,6 +31,7 @@ struct TextUnits {
 template <class Unit, size_t Capacity, TextLayout Layout>
 class Text {
 public:
+    using UnitType = Unit;
     static constexpr size_t kFixedSize = Layout == TextLayout::Fixed ? Capacity * sizeof(Unit) : kVariableSize;
 
     Text() = default;
@@ -46,8 +48,17 @@ public:
 
     // The text before the first zero unit.
     std::string ToString() const { return Units::Load(m_units, Capacity); }
+    // Whether the last assignment stored all of its text.
+    bool IsWhole() const { return m_whole; }
     bool empty() const { return m_units[0] == 0; }
     bool operator==(const Text&) const = default;
+
+    // For a layout that states the length elsewhere: the units of the text alone, and reading that many.
+    std::span<const Unit> Used() const { return {m_units, Units::Length(m_units, Capacity)}; }
+    void ReadUnits(PacketReader& in, size_t count) {
+        if (count > Capacity) return in.Fail(CodecError::TooManyEntries);
+        in.ReadEach(m_units, count);
+    }
 
     void FromData(PacketReader& in) { Units::Read(in, m_units, Capacity, Layout); }
     void ToData(PacketWriter& out) const {
