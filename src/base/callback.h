@@ -38,6 +38,7 @@ public:
     // Whether a call would reach the target.
     explicit operator bool() const { return m_life.IsAlive(); }
     bool IsOwnedBy(const Owner* owner) const { return m_life == owner->Life(); }
+    const Lifetime& Life() const { return m_life; }
 
     // Does nothing once the owner has gone. The target may reassign or destroy this callback.
     void operator()(Args... args) const {
