@@ -1,0 +1,22 @@
+// Clips all on and below its node, and the touches on it, to the node's box; with a `shape`, to that sprite's outline.
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "engine/render/drawable.h"
+
+namespace tidehall {
+
+class Mask : public Drawable {
+    COMPONENT(Mask)
+
+public:
+    void SetShape(Sprite shape) { m_shape = std::move(shape); }
+
+    bool IsGroup() const override { return true; }
+    void Enclose(DrawList& list) override;
+
+private:
+    Sprite m_shape;
+};
+
+}  // namespace tidehall
