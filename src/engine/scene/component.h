@@ -55,6 +55,8 @@ public:
 
     // Called after an animation has written to one of the component's template fields.
     virtual void OnFieldsChanged() {}
+    // What is wrong with the way a template sets this component up; empty when nothing is.
+    virtual std::string TemplateFault() const { return {}; }
     // Spares the renderer a dynamic_cast for every component in every frame.
     virtual Drawable* AsDrawable() { return nullptr; }
 

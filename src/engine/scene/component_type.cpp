@@ -26,6 +26,15 @@ const Field* ComponentType::Find(std::string_view fieldName) const {
     return at == fields.end() ? nullptr : &*at;
 }
 
+std::pair<Component*, const Field*> FindField(const Node& node, std::string_view name) {
+    const size_t dot = name.find('.');
+    for (const auto& component : node.Components()) {
+        if (dot != std::string_view::npos && component->Type().name != name.substr(0, dot)) continue;
+        if (const Field* field = component->Type().Find(name.substr(dot + 1))) return {component.get(), field};
+    }
+    return {};
+}
+
 bool RegisterComponent(const ComponentType& type) {
     const bool isNew = Registry().emplace(type.name, &type).second;
     if (!isNew) Log::Error("two component classes are named {}", type.name);

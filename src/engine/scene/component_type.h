@@ -71,6 +71,8 @@ struct ComponentType {
 
 bool RegisterComponent(const ComponentType& type);
 const ComponentType* FindComponentType(std::string_view name);
+// The first of the node's components that lists the member, written "color" or "Image.color"; else two nulls.
+std::pair<Component*, const Field*> FindField(const Node& node, std::string_view name);
 
 template <class T>
 constexpr ComponentType::Create Creator() {

@@ -1,6 +1,9 @@
 #include "engine/scene/markup.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace tidehall {
 
@@ -27,6 +30,16 @@ std::string Markup::Take(std::string_view name, std::string_view otherwise) {
     std::string value = Get(name, otherwise);
     std::erase_if(attributes, [&](const Attribute& attribute) { return attribute.name == name; });
     return value;
+}
+
+void RejectMarkup(const Markup& element, std::string_view reason) {
+    throw std::runtime_error(fmt::format("{}: <{}>: {}", element.place, element.tag, reason));
+}
+
+void ExpectAttributes(const Markup& element, std::initializer_list<std::string_view> known) {
+    for (const auto& [name, value] : element.attributes) {
+        if (IndexOfName(name, known) < 0) RejectMarkup(element, "unknown attribute " + name);
+    }
 }
 
 }  // namespace tidehall

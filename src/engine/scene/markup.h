@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/values.h"
+
 namespace tidehall {
 
 struct Markup {
@@ -24,5 +26,19 @@ struct Markup {
     // Removes the attribute and returns its value.
     std::string Take(std::string_view name, std::string_view otherwise = {});
 };
+
+// Abandons the template being read. Templates logs it as one line.
+[[noreturn]] void RejectMarkup(const Markup& element, std::string_view reason);
+
+// Reads an attribute that may be absent; a bad value rejects the template.
+template <class T>
+T ReadAttribute(const Markup& element, std::string_view name, T otherwise) {
+    const std::string* text = element.Find(name);
+    if (text && !ParseValue(*text, otherwise)) RejectMarkup(element, "bad value for " + std::string(name));
+    return otherwise;
+}
+
+// Rejects the template if the element has any other attribute.
+void ExpectAttributes(const Markup& element, std::initializer_list<std::string_view> known);
 
 }  // namespace tidehall
