@@ -1,0 +1,54 @@
+// Players' avatars by URL: from memory, else from the disk cache, else downloaded.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/callback.h"
+#include "base/handle.h"
+#include "base/singletion.h"
+#include "engine/assets/sprite.h"
+
+namespace tidehall {
+
+class Image;
+struct HttpResponse;
+
+// A URL ends at its first zero. One that does not begin "http://" gets the default head.
+class HeadTool : public Singletion<HeadTool> {
+public:
+    static constexpr int kSide = 64;
+
+    // The image shows the default head until the avatar is there. A later request for the same image wins.
+    static void Show(const Handle<Image>& image, std::string_view url);
+    // Answers through OnFinsh, at once or later; a failed download never answers.
+    static void Load(std::string_view url);
+    // Forgets the avatars in memory.
+    static void ClearAll();
+
+    static Sprite DefaultHead();
+    // Where an avatar lies below the cache folder; nothing for one that is not kept on disk.
+    static std::optional<std::string> CacheName(std::string_view url);
+
+    CallbackList<const std::string&, const Sprite&> OnFinsh;
+
+private:
+    struct Viewer {
+        Handle<Image> image;
+        std::string url;
+    };
+
+    bool LoadFromDisk(const std::string& url);
+    void OnDownloaded(const std::string& url, const HttpResponse& response);
+    void Announce(const std::string& url, Sprite head);
+
+    std::map<std::string, Sprite> m_heads;
+    std::set<std::string> m_loading;
+    std::vector<Viewer> m_viewers;
+};
+
+}  // namespace tidehall
