@@ -1,0 +1,24 @@
+# The baker and the `content` target, which runs it in every build. The baker itself finds out what is stale.
+
+# Baking is heavy work, whatever the preset.
+target_compile_options(baker_objects PRIVATE -O2)
+
+# Cached pictures and clips are keyed by the code that made them too.
+function(tidehall_code_digest folder source)
+    file(GLOB code ${folder}/*)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${code})
+    set(digest "")
+    foreach(file ${code})
+        file(MD5 ${file} one)
+        string(MD5 digest "${digest}${one}")
+    endforeach()
+    set_property(SOURCE ${folder}/${source} PROPERTY COMPILE_DEFINITIONS CODE_DIGEST="${digest}")
+endfunction()
+tidehall_code_digest(tools/baker/pictures picture.cpp)
+
+# The font and SVG libraries keep memory until exit, and lock in ways that the thread sanitizer cannot see.
+add_custom_target(content ALL
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 TSAN_OPTIONS=report_bugs=0
+            $<TARGET_FILE:tidehall-author> bake ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/content
+    COMMENT "Baking content" VERBATIM)
+add_dependencies(content tidehall-author)
