@@ -15,6 +15,7 @@ function(tidehall_code_digest folder source)
     set_property(SOURCE ${folder}/${source} PROPERTY COMPILE_DEFINITIONS CODE_DIGEST="${digest}")
 endfunction()
 tidehall_code_digest(tools/baker/pictures picture.cpp)
+tidehall_code_digest(tools/baker/sounds sound_step.cpp)
 
 # The font and SVG libraries keep memory until exit, and lock in ways that the thread sanitizer cannot see.
 add_custom_target(content ALL

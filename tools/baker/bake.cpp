@@ -6,6 +6,7 @@
 #include "baker/fault.h"
 #include "baker/pictures/picture_step.h"
 #include "baker/plan.h"
+#include "baker/sounds/sound_step.h"
 #include "baker/sources.h"
 #include "base/files.h"
 #include "base/md5.h"
@@ -79,6 +80,7 @@ bool PlanAll(Plan& plan, const std::string& contentFolder, const std::vector<Gen
     good &= PlanCopies(plan, contentFolder + "tables/", "");
     good &= PlanCopies(plan, contentFolder + "theme/", "theme/");
     good &= PlanPictures(plan, contentFolder + "pictures/");
+    good &= PlanSounds(plan, contentFolder + "sounds/");
     for (const Generator& generate : generators) {
         const std::string place = "a generator";
         good &= Attempt(place, [&] {

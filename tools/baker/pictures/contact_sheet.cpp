@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <cmath>
+#include <utility>
 
 #include "baker/fault.h"
 #include "baker/pictures/bitmap.h"
