@@ -17,7 +17,9 @@ void AddBakeCommand(CLI::App& app) {
     options->cacheFolder = baker::DefaultCacheFolder();
     options->generators = Generators();
     CLI::App* command = app.add_subcommand("bake", "Turn the content folder into what the game reads");
-    command->add_option("content", options->contentFolder, "The content folder")->required()->check(CLI::ExistingDirectory);
+    command->add_option("content", options->contentFolder, "The content folder")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     command->add_option("output", options->bakedFolder, "The folder to bake into")->required();
     command->add_option("--cache", options->cacheFolder, "Where pictures and clips are cached")->capture_default_str();
     command->callback([options] { FailUnless(baker::Bake(*options)); });

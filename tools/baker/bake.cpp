@@ -54,7 +54,8 @@ void WriteRecord(const std::string& bakedFolder, const Record& record) {
 // Changes whenever a source or this program does, without reading either.
 std::string SourceStamp(const std::string& contentFolder) {
     const auto describe = [](const std::string& file) {
-        return fmt::format("{} {} {}\n", file, fs::file_size(file), fs::last_write_time(file).time_since_epoch().count());
+        return fmt::format("{} {} {}\n", file, fs::file_size(file),
+                           fs::last_write_time(file).time_since_epoch().count());
     };
     std::string facts = describe("/proc/self/exe");
     for (const std::string& file : FilesBelow(contentFolder)) facts += describe(contentFolder + file);
@@ -93,7 +94,8 @@ bool PlanAll(Plan& plan, const std::string& contentFolder, const std::vector<Gen
 }
 
 // Brings the folder and its record up to date. False if a file could not be made.
-bool Update(const std::string& bakedFolder, Record& record, const ProductsByPath& files, const std::string& cacheFolder) {
+bool Update(const std::string& bakedFolder, Record& record, const ProductsByPath& files,
+            const std::string& cacheFolder) {
     std::erase_if(record.keyByFile, [&](const auto& entry) {
         const auto planned = files.find(entry.first);
         if (planned == files.end()) fs::remove(bakedFolder + entry.first);

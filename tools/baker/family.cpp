@@ -35,18 +35,25 @@ private:
 
     double Sum() {
         for (double value = Product();;) {
-            if (Take('+')) value += Product();
-            else if (Take('-')) value -= Product();
-            else return value;
+            if (Take('+'))
+                value += Product();
+            else if (Take('-'))
+                value -= Product();
+            else
+                return value;
         }
     }
 
     double Product() {
         for (double value = Factor();;) {
-            if (Take('*')) value *= Factor();
-            else if (Take('/')) value /= Factor();
-            else if (Take('%')) value = std::fmod(value, Factor());
-            else return value;
+            if (Take('*'))
+                value *= Factor();
+            else if (Take('/'))
+                value /= Factor();
+            else if (Take('%'))
+                value = std::fmod(value, Factor());
+            else
+                return value;
         }
     }
 
@@ -163,7 +170,8 @@ std::string Substitute(std::string_view text, const Parameters& parameters) {
         } else {
             constexpr double kPrecision = 1e4;
             // Adding zero turns -0 into 0.
-            result += fmt::format("{}", std::round(Arithmetic(inside, parameters).Evaluate() * kPrecision) / kPrecision + 0.0);
+            result += fmt::format(
+                "{}", std::round(Arithmetic(inside, parameters).Evaluate() * kPrecision) / kPrecision + 0.0);
         }
         text.remove_prefix(close + 1);
     }

@@ -24,7 +24,8 @@ class ShelfPacker {
 public:
     void Place(const Picture& picture) {
         const int width = picture.width + 2 * kMargin, height = picture.height + 2 * kMargin;
-        const auto roomy = std::ranges::find_if(m_shelves, [&](const Shelf& shelf) { return shelf.used + width <= kPageSide; });
+        const auto roomy =
+            std::ranges::find_if(m_shelves, [&](const Shelf& shelf) { return shelf.used + width <= kPageSide; });
         Shelf& shelf = roomy == m_shelves.end() ? AddShelf(height) : *roomy;
         Page& page = pages[shelf.page];
         page.cells.push_back({&picture, shelf.used + kMargin, shelf.top + kMargin});
@@ -56,7 +57,8 @@ private:
 void PasteWithMargin(Bitmap& page, const Bitmap& picture, int left, int top) {
     for (int y = std::max(top - kMargin, 0); y < std::min(top + picture.height + kMargin, page.height); ++y) {
         for (int x = std::max(left - kMargin, 0); x < std::min(left + picture.width + kMargin, page.width); ++x) {
-            page.At(x, y) = picture.At(std::clamp(x - left, 0, picture.width - 1), std::clamp(y - top, 0, picture.height - 1));
+            page.At(x, y) =
+                picture.At(std::clamp(x - left, 0, picture.width - 1), std::clamp(y - top, 0, picture.height - 1));
         }
     }
 }

@@ -27,7 +27,9 @@ Bitmap::Pixel FromCairo(Bitmap::Pixel stored) {
     const uint32_t alpha = word >> 24;
     if (alpha == 0) return {};
     // Rounded up, because the game rounds down when it multiplies again.
-    const auto channel = [&](int shift) -> uint8_t { return std::min(((word >> shift & 255) * 255 + alpha - 1) / alpha, 255u); };
+    const auto channel = [&](int shift) -> uint8_t {
+        return std::min(((word >> shift & 255) * 255 + alpha - 1) / alpha, 255u);
+    };
     return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
 }
 
@@ -41,9 +43,11 @@ bool Bitmap::IsOpaque() const {
 
 Bitmap RenderSvg(const std::string& svg, int width, int height) {
     GError* error = nullptr;
-    const Object<GInputStream> input(g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr), g_object_unref);
+    const Object<GInputStream> input(g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr),
+                                     g_object_unref);
     const Object<RsvgHandle> handle(
-        rsvg_handle_new_from_stream_sync(input.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error), g_object_unref);
+        rsvg_handle_new_from_stream_sync(input.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
+        g_object_unref);
     if (!handle) RefuseFor(error);
 
     Bitmap bitmap(width, height);
@@ -91,7 +95,8 @@ std::string EncodeJpeg(const Bitmap& bitmap) {
     gchar* buffer = nullptr;
     gsize size = 0;
     GError* error = nullptr;
-    if (!gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, "jpeg", &error, "quality", "95", nullptr)) RefuseFor(error);
+    if (!gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, "jpeg", &error, "quality", "95", nullptr))
+        RefuseFor(error);
     std::string bytes(buffer, size);
     g_free(buffer);
     return bytes;

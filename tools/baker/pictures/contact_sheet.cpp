@@ -3,8 +3,8 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 #include "baker/fault.h"
@@ -39,7 +39,8 @@ std::string DataUrl(const std::string& png) {
 
 std::string Label(const Picture& picture) {
     const std::string& path = picture.paths.front();
-    const std::unique_ptr<gchar, decltype(&g_free)> name(g_markup_escape_text(path.c_str() + path.rfind('/') + 1, -1), g_free);
+    const std::unique_ptr<gchar, decltype(&g_free)> name(g_markup_escape_text(path.c_str() + path.rfind('/') + 1, -1),
+                                                         g_free);
     return name.get();
 }
 
@@ -48,7 +49,8 @@ Bitmap Draw(const std::vector<Picture>& pictures, double zoom) {
     double x = kGap, y = kGap, rowHeight = 0;
     for (const Picture& picture : pictures) {
         const auto [unitsWide, unitsHigh] = picture.size;
-        const double scale = std::min({zoom, zoom * kLongestSide / std::max(unitsWide, unitsHigh), (kWidth - 2 * kGap) / unitsWide});
+        const double scale =
+            std::min({zoom, zoom * kLongestSide / std::max(unitsWide, unitsHigh), (kWidth - 2 * kGap) / unitsWide});
         const double width = unitsWide * scale, height = unitsHigh * scale;
         const std::string label = Label(picture);
         const double cellWidth = std::ceil(std::max(width, label.size() * kLetterWidth));
@@ -56,7 +58,8 @@ Bitmap Draw(const std::vector<Picture>& pictures, double zoom) {
             y += std::exchange(rowHeight, 0) + kGap;
             x = kGap;
         }
-        const std::string box = fmt::format(R"(x="{}" y="{}" width="{}" height="{}")", x, y + kLabelHeight, width, height);
+        const std::string box =
+            fmt::format(R"(x="{}" y="{}" width="{}" height="{}")", x, y + kLabelHeight, width, height);
         body += fmt::format(R"(<text x="{}" y="{}">{}</text><rect {} fill="#2C5478"/><image {} href="{}"/>)", x,
                             y + kLabelHeight - 5, label, box, box, DataUrl(*picture.png->bytes));
         x += cellWidth + kGap;
@@ -78,14 +81,18 @@ bool WriteContactSheet(const ContactSheetOptions& options) {
         const fs::path folder = PicturesFolderOf(sheet);
         SheetLibrary library(folder / "");
         std::vector<Picture> pictures = PicturesOf(library.Get(sheet.lexically_relative(folder)));
-        std::erase_if(pictures, [&](const Picture& picture) { return picture.paths.front().find(options.only) == std::string::npos; });
+        std::erase_if(pictures, [&](const Picture& picture) {
+            return picture.paths.front().find(options.only) == std::string::npos;
+        });
 
         Products products;
         for (const Picture& picture : pictures) products.push_back(picture.png);
         Make(products, options.cacheFolder);
         if (pictures.empty()) Refuse("no pictures to show");
-        if (!std::ranges::all_of(products, [](const auto& png) { return png->bytes.has_value(); })) Refuse("not all drawn");
-        if (!ReplaceFile(options.pngFile, EncodePng(Draw(pictures, options.zoom)))) Refuse("cannot write {}", options.pngFile);
+        if (!std::ranges::all_of(products, [](const auto& png) { return png->bytes.has_value(); }))
+            Refuse("not all drawn");
+        if (!ReplaceFile(options.pngFile, EncodePng(Draw(pictures, options.zoom))))
+            Refuse("cannot write {}", options.pngFile);
     });
 }
 

@@ -16,7 +16,8 @@ bool IsOurs(std::string_view attribute) {
 }
 
 bool SetsViewport(std::string_view attribute) {
-    return attribute == "viewBox" || attribute == "width" || attribute == "height" || attribute == "preserveAspectRatio";
+    return attribute == "viewBox" || attribute == "width" || attribute == "height" ||
+           attribute == "preserveAspectRatio";
 }
 
 std::string WithoutComments(std::string style) {

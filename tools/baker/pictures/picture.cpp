@@ -64,10 +64,12 @@ Picture ReadPicture(const Sheet& sheet, pugi::xml_node symbol) {
         picture.pivot = {(x - left) / width, 1 - (y - top) / height};
     }
     const std::string svg = ExtractSymbol(sheet, symbol, picture.width, picture.height);
-    picture.png = std::make_shared<Product>(Product{
-        .key = PictureKey(svg),
-        .place = sheet.PlaceOf(symbol),
-        .make = [svg, w = picture.width, h = picture.height](const Products&) { return EncodePng(RenderSvg(svg, w, h)); }});
+    picture.png =
+        std::make_shared<Product>(Product{.key = PictureKey(svg),
+                                          .place = sheet.PlaceOf(symbol),
+                                          .make = [svg, w = picture.width, h = picture.height](const Products&) {
+                                              return EncodePng(RenderSvg(svg, w, h));
+                                          }});
     return picture;
 }
 

@@ -40,8 +40,9 @@ std::string IndexLines(const Plan& plan, const std::string& archive, const Page:
     std::string lines;
     for (const std::string& path : picture.paths) {
         if (plan.ArchiveOf(path) != archive) continue;
-        lines += fmt::format("sprite\t{}\t{} {} {} {} {} {} {}\n", path, cell.x, cell.y, picture.width, picture.height,
-                             fmt::join(picture.size, " "), fmt::join(picture.border, " "), fmt::join(picture.pivot, " "));
+        lines +=
+            fmt::format("sprite\t{}\t{} {} {} {} {} {} {}\n", path, cell.x, cell.y, picture.width, picture.height,
+                        fmt::join(picture.size, " "), fmt::join(picture.border, " "), fmt::join(picture.pivot, " "));
     }
     return lines;
 }

@@ -109,7 +109,8 @@ const Sheet& SheetLibrary::Get(const std::string& name) {
     if (!m_begun.insert(name).second) Refuse("{} is broken or includes itself", name);
 
     auto sheet = std::make_unique<Sheet>(m_folder + name);
-    const Sheet* shared = name != kSharedSheet && std::filesystem::exists(m_folder + kSharedSheet) ? &Get(kSharedSheet) : nullptr;
+    const Sheet* shared =
+        name != kSharedSheet && std::filesystem::exists(m_folder + kSharedSheet) ? &Get(kSharedSheet) : nullptr;
     for (std::string_view included : Words(sheet->Root().attribute("data-include").value())) {
         for (const Sheet* other : Get(std::string(included)).Scope()) {
             if (other != shared && std::ranges::count(sheet->m_scope, other) == 0) sheet->m_scope.push_back(other);
