@@ -1,4 +1,4 @@
-// One camera's picture as batches of triangles in screen pixels. It places, clips and culls what it is given.
+// A picture as batches of triangles in screen pixels. It places, clips and culls what it is given.
 #pragma once
 
 #include <array>
@@ -60,7 +60,8 @@ public:
         float restScale = 0;
     };
 
-    void Begin(Vec2 size, const Mat4& worldToScreen);
+    void Begin(Vec2 size);
+    void SetView(const Mat4& worldToScreen) { m_worldToScreen = worldToScreen; }
     const Batcher& Finish();
 
     // --- Space. Before each call of a Drawable it is that of the drawable's node.
@@ -103,6 +104,7 @@ public:
 private:
     Rect ScreenBounds(const Rect& rect) const;
     void ClipPlaced(std::span<const uint16_t> triangles);
+    void AddTiles(const Paint& paint, const Sprite& sprite, const std::array<Vertex, 3>& triangle);
 
     Mat4 m_worldToScreen{1};
     Vec2 m_origin{0}, m_axisX{1, 0}, m_axisY{0, 1}, m_axisZ{0};
