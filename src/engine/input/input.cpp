@@ -78,7 +78,8 @@ bool Input::ApplyToFinger(const Event& event) {
         std::find_if(m_fingers.begin(), m_fingers.end(), [&](const Finger& f) { return f.id == event.finger; });
     if (finger == m_fingers.end()) {
         if (event.kind == Event::Kind::Press) {
-            m_fingers.push_back({.id = event.finger, .position = event.position, .start = event.position, .down = true});
+            m_fingers.push_back(
+                {.id = event.finger, .position = event.position, .start = event.position, .down = true});
         }
     } else {
         // A press and a lift are each seen for a frame at the place where they happened.

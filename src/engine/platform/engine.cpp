@@ -35,7 +35,8 @@ bool Engine::OpenWindow(const std::string& title) {
 
 bool Engine::OpenOffscreen() {
     const Screen& screen = Screen::Instance();
-    return m_window || UseWindow(DesktopWindow::Open(DesktopWindow::Kind::Offscreen, "", screen.Width(), screen.Height()));
+    return m_window ||
+           UseWindow(DesktopWindow::Open(DesktopWindow::Kind::Offscreen, "", screen.Width(), screen.Height()));
 }
 
 bool Engine::UseWindow(std::unique_ptr<DesktopWindow> window) {

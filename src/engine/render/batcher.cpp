@@ -31,13 +31,16 @@ void Batcher::Add(const BatchNeeds& needs, const Rect& bounds, std::span<const S
 
     int16_t lowest = 0;
     for (int row = bottom; row <= top; ++row) {
-        for (const int16_t batch : std::span(&m_topBatch[row * kColumns + left], width)) lowest = std::max(lowest, batch);
+        for (const int16_t batch : std::span(&m_topBatch[row * kColumns + left], width))
+            lowest = std::max(lowest, batch);
     }
     const auto chosen = static_cast<uint32_t>(ChooseBatch(needs, lowest, vertices.size()));
-    for (int row = bottom; row <= top; ++row) std::fill_n(&m_topBatch[row * kColumns + left], width, static_cast<int16_t>(chosen));
+    for (int row = bottom; row <= top; ++row)
+        std::fill_n(&m_topBatch[row * kColumns + left], width, static_cast<int16_t>(chosen));
 
     Batch& batch = m_batches[chosen];
-    if (m_runs.empty() || m_runs.back().batch != chosen) m_runs.push_back({chosen, 0, 0, batch.vertexCount, batch.indexCount});
+    if (m_runs.empty() || m_runs.back().batch != chosen)
+        m_runs.push_back({chosen, 0, 0, batch.vertexCount, batch.indexCount});
     m_addedVertices.insert(m_addedVertices.end(), vertices.begin(), vertices.end());
     for (const uint16_t index : triangles) m_addedIndices.push_back(batch.vertexCount + index);
     m_runs.back().vertexCount += vertices.size();

@@ -80,7 +80,7 @@ struct Polygon {
 
 // For a convex quad.
 bool Covers(std::span<const ScreenVertex> quad, const Rect& rect) {
-    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+    for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
         bool left = false, right = false;
         for (size_t i = 0; i < quad.size(); ++i) {
             const Vec2 edge = quad[(i + 1) % quad.size()].position - quad[i].position;

@@ -90,8 +90,10 @@ GLuint NewTexture(const Texture& like, const uint8_t* pixels) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, like.Width(), like.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return name;
 }
@@ -179,7 +181,8 @@ void GlesBackend::DrawBatch(const Batch& batch, const Vec4& view) {
         glVertexAttribPointer(i, attribute.count, attribute.type, attribute.type != GL_FLOAT, sizeof(ScreenVertex),
                               BufferOffset(batch.firstVertex * sizeof(ScreenVertex) + attribute.offset));
     }
-    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_SHORT, BufferOffset(batch.firstIndex * sizeof(uint16_t)));
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_SHORT,
+                   BufferOffset(batch.firstIndex * sizeof(uint16_t)));
 }
 
 bool GlesBackend::IsPictureOpaque(const BatchNeeds& needs) {
@@ -212,7 +215,8 @@ const GlesBackend::Upload& GlesBackend::Bind(const Texture& texture, int unit) {
 
     const std::span pixels = texture.Pixels();
     if (upload.name) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
     } else {
         upload.name = NewTexture(texture, pixels.data());
         upload.bytes = pixels.size();

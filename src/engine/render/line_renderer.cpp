@@ -44,7 +44,10 @@ void LineRenderer::Draw(DrawList& list) {
         const Vec3 from = m_positions[i - 1], to = m_positions[i];
         const Vec3 fromSide = HalfWidthAt(i - 1), toSide = HalfWidthAt(i);
         const float nextU = std::min(u + glm::distance(from, to) / length, 1.f);
-        DrawQuad(list, {{{from - fromSide, {u, 0}}, {from + fromSide, {u, 1}}, {to + toSide, {nextU, 1}}, {to - toSide, {nextU, 0}}}});
+        DrawQuad(list, {{{from - fromSide, {u, 0}},
+                         {from + fromSide, {u, 1}},
+                         {to + toSide, {nextU, 1}},
+                         {to - toSide, {nextU, 0}}}});
         u = nextU;
     }
 }
