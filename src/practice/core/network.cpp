@@ -1,5 +1,7 @@
 #include "practice/core/network.h"
 
+// Only the main thread comes here, so Asio needs no locks, nor the fences that the thread sanitizer cannot follow.
+#define ASIO_DISABLE_THREADS
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 

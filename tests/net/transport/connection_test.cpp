@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -53,6 +55,19 @@ TEST_F(Connection, EachFailedConnectGivesOneResult) {
 
     EXPECT_THAT(results, ElementsAre(-1, ECONNREFUSED, -5, -10, -12));
     EXPECT_THAT(shutdowns, IsEmpty());
+}
+
+TEST_F(Connection, SocketThatCannotBeMadeGivesMinusThree) {
+    Connect();
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    // Enough for poll, which counts against the limit too, but below every free descriptor.
+    const rlimit exhausted{1, usual.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &exhausted);
+    BeginConnect(SocketType_Login);
+    Settle();
+    setrlimit(RLIMIT_NOFILE, &usual);
+    EXPECT_THAT(results, ElementsAre(-3));
 }
 
 TEST_F(Connection, EachTimeOutGivesItsReason) {
