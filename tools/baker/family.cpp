@@ -1,85 +1,13 @@
 #include "baker/family.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "baker/fault.h"
-#include "baker/sources.h"
+#include "base/formula.h"
 #include "base/text.h"
 
 namespace tidehall::baker {
 namespace {
 
 constexpr int kLongestRange = 10000;
-
-class Arithmetic {
-public:
-    Arithmetic(std::string_view text, const Parameters& parameters)
-        : m_whole(text), m_rest(text), m_parameters(parameters) {}
-
-    double Evaluate() {
-        const double value = Sum();
-        if (!Trim(m_rest).empty() || !std::isfinite(value)) Fail();
-        return value;
-    }
-
-private:
-    [[noreturn]] void Fail() const { Refuse("cannot work out {{{}}}", m_whole); }
-
-    bool Take(char sign) {
-        m_rest = Trim(m_rest);
-        if (!m_rest.starts_with(sign)) return false;
-        m_rest.remove_prefix(1);
-        return true;
-    }
-
-    double Sum() {
-        for (double value = Product();;) {
-            if (Take('+'))
-                value += Product();
-            else if (Take('-'))
-                value -= Product();
-            else
-                return value;
-        }
-    }
-
-    double Product() {
-        for (double value = Factor();;) {
-            if (Take('*'))
-                value *= Factor();
-            else if (Take('/'))
-                value /= Factor();
-            else if (Take('%'))
-                value = std::fmod(value, Factor());
-            else
-                return value;
-        }
-    }
-
-    double Factor() {
-        constexpr double kDegree = std::numbers::pi / 180;
-        if (Take('-')) return -Factor();
-        if (Take('(')) {
-            const double value = Sum();
-            if (!Take(')')) Fail();
-            return value;
-        }
-        const std::string_view word = m_rest.substr(0, m_rest.find_first_of("+-*/%() "));
-        m_rest.remove_prefix(word.size());
-        if (word == "sin") return std::sin(Factor() * kDegree);
-        if (word == "cos") return std::cos(Factor() * kDegree);
-        if (word == "floor") return std::floor(Factor());
-        const auto named = m_parameters.find(word);
-        const auto number = ParseNumber<double>(named == m_parameters.end() ? word : named->second);
-        if (!number) Fail();
-        return *number;
-    }
-
-    std::string_view m_whole;
-    std::string_view m_rest;
-    const Parameters& m_parameters;
-};
 
 std::vector<std::string> ListValues(std::string_view list) {
     std::vector<std::string> values;
@@ -159,23 +87,12 @@ std::vector<Parameters> FamilyRows(std::string_view text, const Parameters& oute
 }
 
 std::string Substitute(std::string_view text, const Parameters& parameters) {
-    std::string result;
-    for (size_t open; (open = text.find('{')) != std::string_view::npos;) {
-        const size_t close = text.find('}', open);
-        if (close == std::string_view::npos) Refuse("a brace is not closed");
-        const std::string_view inside = text.substr(open + 1, close - open - 1);
-        result += text.substr(0, open);
-        if (const auto named = parameters.find(inside); named != parameters.end()) {
-            result += named->second;
-        } else {
-            constexpr double kPrecision = 1e4;
-            // Adding zero turns -0 into 0.
-            result += fmt::format(
-                "{}", std::round(Arithmetic(inside, parameters).Evaluate() * kPrecision) / kPrecision + 0.0);
-        }
-        text.remove_prefix(close + 1);
-    }
-    return result += text;
+    const auto filled = FillBraces(text, [&](std::string_view name) {
+        const auto named = parameters.find(name);
+        return named == parameters.end() ? std::nullopt : std::optional(named->second);
+    });
+    if (!filled) Refuse("cannot work out the braces in \"{}\"", text);
+    return *filled;
 }
 
 }  // namespace tidehall::baker

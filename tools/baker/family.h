@@ -14,7 +14,7 @@ using Parameters = std::map<std::string, std::string, std::less<>>;
 // outer parameters, and "#", its own number.
 std::vector<Parameters> FamilyRows(std::string_view text, const Parameters& outer = {});
 
-// Replaces each {name} and each {sum}, which may use + - * / % ( ), floor, and sin and cos of degrees.
+// Replaces each {name} and each {formula}, and refuses what it cannot work out.
 std::string Substitute(std::string_view text, const Parameters& parameters);
 
 }  // namespace tidehall::baker
