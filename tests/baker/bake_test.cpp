@@ -12,7 +12,9 @@ TEST_F(BakeTest, GivesEverySourceItsLogicalPath) {
     Source("templates/UI/Hall.xml", "<Window/>");
     Source("theme/buttons.xml", "<Theme/>");
     Source("tables/Assets/Config/Tips.json", "[1]");
-    m_generators = {[](const std::string&) { return std::vector<baker::GeneratedFile>{{"Assets/Game/paths.bin", "made"}}; }};
+    m_generators = {[](const std::string&) {
+        return std::vector<baker::GeneratedFile>{{"Assets/Game/paths.bin", "made"}};
+    }};
     ASSERT_TRUE(Bake());
     EXPECT_THAT(Assets::Instance().List(""),
                 ElementsAre("Assets/Config/Tips.json", "Assets/Game/paths.bin", "UI/Hall.xml", "theme/buttons.xml"));

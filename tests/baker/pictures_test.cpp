@@ -79,7 +79,8 @@ TEST_F(PicturesTest, SheetsShareAnAtlasThatOverflowsOntoMorePages) {
 }
 
 TEST_F(PicturesTest, ADamagedCacheIsNotBelieved) {
-    Source("pictures/a.svg", R"(<svg><symbol id="a" viewBox="0 0 4 4"><rect width="4" height="4" fill="red"/></symbol></svg>)");
+    Source("pictures/a.svg",
+           R"(<svg><symbol id="a" viewBox="0 0 4 4"><rect width="4" height="4" fill="red"/></symbol></svg>)");
     ASSERT_TRUE(Bake("first"));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder / "cache")) {
         if (entry.is_regular_file()) std::filesystem::resize_file(entry, 40);

@@ -77,8 +77,10 @@ TEST_F(SoundsTest, BakedClipsLoadWithTheirExactLengthAndPlay) {
 
 TEST_F(SoundsTest, FaultsNameTheirLine) {
     const std::pair<std::string, std::string> cases[] = {
-        {"kazoo C4", "no instrument \"kazoo\""}, {"bell H4", "\"H4\" is no note"},
-        {"bell gian=2", "no option \"gian\""},   {"use a", "no recipe \"a\""},
+        {"kazoo C4", "no instrument \"kazoo\""},
+        {"bell H4", "\"H4\" is no note"},
+        {"bell gian=2", "no option \"gian\""},
+        {"use a", "no recipe \"a\""},
         {"bell C4 C4 C4", "this voice fits 1.333 times"},
     };
     for (const auto& [voice, message] : cases) {

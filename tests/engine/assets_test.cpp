@@ -28,7 +28,8 @@ protected:
         const std::string file = m_folder / "scratch.zip";
         zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         for (const auto& [name, bytes] : entries) {
-            const auto index = zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+            const auto index =
+                zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
             zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
         }
         zip_close(zip);

@@ -14,7 +14,8 @@ namespace {
 class HttpTest : public testing::Test, public Owner {
 protected:
     HttpTest() {
-        m_server.Get("/echo/(.*)", [](const auto& request, auto& reply) { reply.set_content(request.matches.str(1), "text/plain"); });
+        m_server.Get("/echo/(.*)",
+                     [](const auto& request, auto& reply) { reply.set_content(request.matches.str(1), "text/plain"); });
         m_server.Get("/moved", [](const auto&, auto& reply) { reply.set_redirect("/echo/there"); });
         m_server.Get("/to-file", [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
         m_site = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));

@@ -6,8 +6,8 @@
 
 #include "baker/fault.h"
 #include "baker/sources.h"
+#include "base/baked_layout.h"
 #include "base/md5.h"
-#include "engine/assets/baked_layout.h"
 
 namespace tidehall::baker {
 namespace {

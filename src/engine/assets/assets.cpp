@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <map>
 
+#include "base/baked_layout.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "engine/assets/baked_layout.h"
 #include "engine/assets/file_store.h"
 #include "engine/assets/sprite_index.h"
 #include "engine/assets/version_list.h"

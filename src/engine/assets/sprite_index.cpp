@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "base/baked_layout.h"
 #include "base/log.h"
 #include "base/text.h"
-#include "engine/assets/baked_layout.h"
 
 namespace tidehall {
 namespace {

@@ -6,9 +6,9 @@
 #include "baker/pictures/bitmap.h"
 #include "baker/pictures/extract.h"
 #include "baker/sources.h"
+#include "base/baked_layout.h"
 #include "base/md5.h"
 #include "base/text.h"
-#include "engine/assets/baked_layout.h"
 
 namespace tidehall::baker {
 namespace {

@@ -7,7 +7,7 @@
 #include "baker/fault.h"
 #include "baker/pictures/atlas.h"
 #include "baker/sources.h"
-#include "engine/assets/baked_layout.h"
+#include "base/baked_layout.h"
 
 namespace tidehall::baker {
 namespace {
