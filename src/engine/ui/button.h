@@ -1,6 +1,7 @@
 // A control that is clicked. It shrinks a little while it is held.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/action.h"
@@ -39,8 +40,8 @@ private:
     Action m_click;
     std::string m_sound;
     float m_pressScale = 0.94f;
-    Vec3 m_restScale{1};
-    bool m_shrunk = false;
+    // Set while it is held.
+    std::optional<Vec3> m_restScale;
 };
 
 }  // namespace tidehall

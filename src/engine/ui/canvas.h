@@ -1,8 +1,6 @@
 // The root of the UI. It sizes and scales its node to cover its camera's view, in units of a 1366 x 768 reference.
 #pragma once
 
-#include <optional>
-
 #include "engine/render/drawable.h"
 
 namespace tidehall {
@@ -25,7 +23,8 @@ private:
     void OnStart() override { Fit(); }
     void Fit();
 
-    std::optional<float> m_match;
+    // Negative until set.
+    float m_match = -1;
 };
 
 // Between screen pixels and a node's own coordinates, through the camera that draws it.

@@ -36,7 +36,7 @@ private:
         std::vector<Handle<Component>> pressed;
         Handle<Component> dragged;
         bool overUI = false;
-        bool travelled = false;
+        bool dragging = false;
         bool lifted = false;
     };
 
@@ -45,8 +45,7 @@ private:
     void Press(int finger, Vec2 position);
     void Move(Contact& contact, Vec2 position);
     void BeginDrag(Contact& contact);
-    void Lift(Contact& contact, bool mayClick);
-    void Roll(Vec2 position, float notches) const;
+    void Lift(Contact& contact);
     bool IsHeld(const Component& component) const;
 
     std::vector<Handle<Canvas>> m_canvases;

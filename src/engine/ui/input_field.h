@@ -10,6 +10,7 @@
 namespace tidehall {
 
 class Text;
+enum class Key;
 
 class InputField : public Control {
     COMPONENT(InputField)
@@ -43,10 +44,12 @@ protected:
 
 private:
     void OnUpdate() override;
-    void ReadKeys();
+    void Obey(Key key);
+    void MoveCaret(size_t index);
     void Insert(std::string_view typed);
     void Erase(size_t index);
-    void Commit(std::u32string_view characters);
+    void Commit(std::u32string_view characters, size_t caret);
+    void Announce(const CallbackList<const std::string&>& listeners, const Action& action);
     std::u32string Filter(std::string_view text) const;
     void ReleaseKeyboard();
     void Show();

@@ -52,7 +52,8 @@ private:
     Vec2 m_arrangedSize{0};
 };
 
-// Sizes its node to the text or layout on it, or else to its children: a bubble that grows with its words.
+// Sizes its node to the text or layout on it, or else to its children: a bubble that grows with its words. A text
+// whose width is fitted needs wrap="false".
 class FitContent : public Component {
     COMPONENT(FitContent)
 

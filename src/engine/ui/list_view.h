@@ -102,7 +102,7 @@ private:
     Vec2 CellSize();
     void DrawRows();
     void PlaceRow(Node& row, int index);
-    void DrawRow(Node& row, int index);
+    void Assign(Slot& slot, int index);
 
     Vec2 m_spacing{0};
     // Left, top, right, bottom.

@@ -34,6 +34,12 @@ protected:
     ~Measurable() = default;
 };
 
+// Padding is left, top, right, bottom.
+Vec2 PaddingSize(const Vec4& padding);
+Rect Inset(const Rect& box, const Vec4& padding);
+// How many items go side by side in the room; at least one.
+int CountThatFits(float room, float item, float spacing);
+
 // A box of this size, aligned within another.
 Rect AlignedRect(const Rect& box, Vec2 size, Alignment alignment);
 // The room that the node takes, in its own coordinates.

@@ -27,7 +27,7 @@ protected:
 class PressHandler : public virtual PointerHandler {
 public:
     virtual void OnPointerDown(const PointerEvent&) {}
-    // Follows every down, also when a drag takes the finger away.
+    // When the finger lifts or begins to drag; not once the component is hidden.
     virtual void OnPointerUp(const PointerEvent&) {}
     // After the up, if the finger lifted over the node and dragged nothing.
     virtual void OnPointerClick(const PointerEvent&) {}

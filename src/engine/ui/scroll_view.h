@@ -1,5 +1,5 @@
 // A clipped view whose child "Content" is dragged about. The content covers the view when at rest; whatever of its
-// children sticks out below or to the right can be scrolled to.
+// children sticks out below or to the right can be scrolled to. A child "Bar" shows where a vertical view stands.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -40,7 +40,7 @@ public:
 
     // With the new offset, in every frame in which it changed.
     CallbackList<Vec2> onScroll;
-    // The player let go after pulling well beyond the end: the cue to fetch another page.
+    // The player pulled or rolled beyond the end: the cue to fetch another page.
     CallbackList<> onPulledPastEnd;
 
 protected:

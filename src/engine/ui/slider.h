@@ -1,5 +1,5 @@
 // A value between two ends, shown along a track. Below the node, "Fill" is stretched up to the value and "Knob" is put
-// at it, each within its parent's box. With its component not interactable it is a progress bar and takes no touches.
+// at it, each within its parent's box. While not interactable it is a progress bar and takes no touches.
 #pragma once
 
 #include "engine/scene/action.h"

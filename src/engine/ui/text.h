@@ -36,7 +36,7 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    void Paint();
+    void ColorGlyphs();
 
     std::string m_text;
     float m_font = 26;

@@ -50,6 +50,9 @@ public:
 private:
     friend class Toggle;
 
+    Handle<Toggle> At(int index) const;
+    void Announce();
+
     // Whether a click may turn the last one off.
     bool m_allowNone = false;
     Action m_change;

@@ -1,0 +1,18 @@
+#include "engine/ui/mask.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/component_type.h"
+
+namespace tidehall {
+
+DEFINE_COMPONENT(Mask, Drawable, m_shape)
+
+void Mask::Enclose(DrawList& list) {
+    if (m_shape) {
+        list.MaskWith(m_shape, GetNode().LocalRect());
+    } else {
+        list.ClipTo(GetNode().LocalRect());
+    }
+}
+
+}  // namespace tidehall
