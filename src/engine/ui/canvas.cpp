@@ -52,7 +52,7 @@ Rect ScreenRect(const Node& node) {
     const Rect box = node.LocalRect();
     const Vec2 first = LocalToScreen(node, box.min);
     Rect bounds{first, first};
-    for (const Vec2 corner : {Vec2(box.min.x, box.max.y), box.max, Vec2(box.max.x, box.min.y)}) {
+    for (const Vec2& corner : {Vec2(box.min.x, box.max.y), box.max, Vec2(box.max.x, box.min.y)}) {
         const Vec2 point = LocalToScreen(node, corner);
         bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
     }

@@ -68,7 +68,7 @@ Vec2 ListView::CellSize() {
     if (!pattern) return Vec2(0);
     const int across = 1 - Along();
     Vec2 size = pattern->SizeDelta();
-    if (size[across] <= 0 || pattern->AnchorMin()[across] != pattern->AnchorMax()[across]) {
+    if (size[across] <= 0) {
         const auto perLine = static_cast<float>(std::max(m_perLine, 1));
         size[across] += (InnerSize()[across] + m_spacing[across]) / perLine - m_spacing[across];
     }
