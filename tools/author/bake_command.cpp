@@ -22,7 +22,7 @@ void AddBakeCommand(CLI::App& app) {
         ->check(CLI::ExistingDirectory);
     command->add_option("output", options->bakedFolder, "The folder to bake into")->required();
     command->add_option("--cache", options->cacheFolder, "Where pictures and clips are cached")->capture_default_str();
-    command->callback([options] { FailUnless(baker::Bake(*options)); });
+    command->callback([options] { FailUnless(baker::Bake(*options) && WriteFishTables(options->bakedFolder)); });
 }
 
 }  // namespace tidehall::author

@@ -5,5 +5,6 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     tidehall::author::AddBakeCommand(app);
     tidehall::author::AddPreviewCommand(app);
+    tidehall::author::AddFishTablesCommand(app);
     CLI11_PARSE(app, argc, argv);
 }
