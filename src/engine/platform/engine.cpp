@@ -63,11 +63,4 @@ void Engine::WaitForNextFrame() {
     std::this_thread::sleep_for(std::chrono::duration<double>(m_nextFrame - now));
 }
 
-void Engine::Run() {
-    while (!Screen::Instance().IsQuitRequested()) {
-        Frame();
-        WaitForNextFrame();
-    }
-}
-
 }  // namespace tidehall

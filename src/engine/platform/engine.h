@@ -25,8 +25,6 @@ public:
     void Frame();
     // Sleeps off what is left of the frame at the target frame rate. For the system's clock only.
     void WaitForNextFrame();
-    // Until a quit is requested.
-    void Run();
 
 private:
     bool UseWindow(std::unique_ptr<DesktopWindow> window);
