@@ -26,7 +26,8 @@ Client::~Client() {
 void Client::Start() {
     Random::Shared().Seed(m_options.seed);
     if (const std::string& folder = m_options.dataFolder; !folder.empty()) {
-        Assets::Instance().Open(Assets::DefaultFolder(), fmt::format("{}/AssetBundles/{}", folder, Assets::kPlatformName));
+        Assets::Instance().Open(Assets::DefaultFolder(),
+                                fmt::format("{}/AssetBundles/{}", folder, Assets::kPlatformName));
         Settings::Instance().Open(folder + "/settings.json");
     }
     LoadScene(m_options);

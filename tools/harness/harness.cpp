@@ -199,30 +199,37 @@ void Harness::Await(std::string_view step, const std::function<std::string()>& o
     Start();
     const double deadline = Clock::Current().Monotonic() + patience;
     for (std::string reason; !(reason = obstacle()).empty(); Frame()) {
-        if (Clock::Current().Monotonic() > deadline) Fail(fmt::format("{}: after {} s {}", step, patience, reason), where);
+        if (Clock::Current().Monotonic() > deadline)
+            Fail(fmt::format("{}: after {} s {}", step, patience, reason), where);
     }
 }
 
 void Harness::Wait(std::string_view path, Where where) {
-    Await(fmt::format("wait {}", path), [&] { return Unless(Has(path), "it is not there"); }, where);
+    Await(
+        fmt::format("wait {}", path), [&] { return Unless(Has(path), "it is not there"); }, where);
 }
 
 void Harness::Gone(std::string_view path, Where where) {
-    Await(fmt::format("gone {}", path), [&] { return Unless(!Has(path), "it is still there"); }, where);
+    Await(
+        fmt::format("gone {}", path), [&] { return Unless(!Has(path), "it is still there"); }, where);
 }
 
 void Harness::See(std::string_view text, Where where) {
-    Await(fmt::format("see {}", text), [&] { return Unless(Sees(text), "no visible text says so"); }, where);
+    Await(
+        fmt::format("see {}", text), [&] { return Unless(Sees(text), "no visible text says so"); }, where);
 }
 
 void Harness::See(std::string_view path, std::string_view text, Where where) {
     const auto says = [&](const Node* node) { return IsTextShown(text, *node); };
-    const auto obstacle = [&] { return Unless(std::ranges::any_of(FindActive(path), says), "no visible text says so"); };
+    const auto obstacle = [&] {
+        return Unless(std::ranges::any_of(FindActive(path), says), "no visible text says so");
+    };
     Await(fmt::format("see {} in {}", text, path), obstacle, where);
 }
 
 void Harness::Until(const std::function<bool()>& condition, Where where) {
-    Await("until", [&] { return Unless(condition(), "the condition does not hold"); }, where);
+    Await(
+        "until", [&] { return Unless(condition(), "the condition does not hold"); }, where);
 }
 
 Vec2 Harness::Reach(std::string_view path, Where where) {

@@ -5,7 +5,8 @@
 
 namespace tidehall {
 
-LogWatch::LogWatch() : m_previous(Log::SetSink([this](Log::Level level, std::string_view line) { Record(level, line); })) {}
+LogWatch::LogWatch()
+    : m_previous(Log::SetSink([this](Log::Level level, std::string_view line) { Record(level, line); })) {}
 
 LogWatch::~LogWatch() {
     Log::SetSink(std::move(m_previous));
@@ -34,7 +35,8 @@ bool LogWatch::Contains(std::string_view text) const {
 std::string LogWatch::LastLines(size_t count) const {
     const std::lock_guard lock(m_mutex);
     std::string lines;
-    for (size_t i = m_lines.size() - std::min(count, m_lines.size()); i < m_lines.size(); ++i) lines += m_lines[i] + '\n';
+    for (size_t i = m_lines.size() - std::min(count, m_lines.size()); i < m_lines.size(); ++i)
+        lines += m_lines[i] + '\n';
     return lines;
 }
 

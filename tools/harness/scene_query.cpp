@@ -39,7 +39,8 @@ std::vector<Node*> MatchStep(const std::vector<Node*>& parents, std::string_view
     }
     const auto collect = [&](auto fits) {
         for (Node* node : below) {
-            if (fits(*node) && std::find(matches.begin(), matches.end(), node) == matches.end()) matches.push_back(node);
+            if (fits(*node) && std::find(matches.begin(), matches.end(), node) == matches.end())
+                matches.push_back(node);
         }
     };
     collect([&](const Node& node) { return node.Name() == step; });
@@ -103,7 +104,8 @@ void Describe(const Node& node, int depth, std::string& out) {
     if (node.FindComponent<PointerHandler>()) {
         const Vec2 centre = ScreenRect(node).Center();
         const Control* control = node.FindComponent<Control>();
-        out += fmt::format(" [{:.0f} {:.0f}{}]", centre.x, centre.y, control && !control->IsInteractable() ? " disabled" : "");
+        out += fmt::format(" [{:.0f} {:.0f}{}]", centre.x, centre.y,
+                           control && !control->IsInteractable() ? " disabled" : "");
     }
     out += '\n';
     for (const auto& child : node.Children()) Describe(*child, depth + 1, out);
@@ -122,7 +124,8 @@ std::vector<Node*> FindActive(std::string_view path) {
 }
 
 std::optional<std::string> TextOn(const Node& node) {
-    if (const auto* text = node.FindComponent<Text>(); text && text->IsEnabled()) return WithoutColorTags(text->GetText());
+    if (const auto* text = node.FindComponent<Text>(); text && text->IsEnabled())
+        return WithoutColorTags(text->GetText());
     if (const auto* text = node.FindComponent<SpriteText>(); text && text->IsEnabled()) return text->GetText();
     return std::nullopt;
 }
@@ -135,9 +138,11 @@ bool IsTextShown(std::string_view part, const Node& within) {
 }
 
 Aim AimAt(const Node& node) {
-    const Rect box = ScreenRect(node);
+    constexpr float kReach = 0.45f;
+    const Graphic* graphic = node.FindComponent<Graphic>();
+    const Rect box = graphic && graphic->CoversScreen() ? Rect{Vec2(0), Screen::Instance().Size()} : ScreenRect(node);
     for (const Vec2& offset : {Vec2(0), Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-        const Vec2 point = box.Center() + offset * box.Size() / 3.f;
+        const Vec2 point = box.Center() + offset * box.Size() * kReach;
         if (ObstacleAt(point, node).empty()) return {point};
     }
     return {.obstacle = ObstacleAt(box.Center(), node)};
