@@ -1,5 +1,5 @@
 // A line of text drawn with one picture to a character, shrunk if it is wider than its box:
-//   <SpriteText font="Common/digit_" symbols="+ plus, 万 wan" text="+1.5万" height="48"/>
+//   <SpriteText font="Digits/gold" symbols="+ plus, 万 wan" text="+1.5万" height="48"/>
 // A digit's picture is `font` followed by the digit. `symbols` names the ending for other characters; those of
 // + - . , : / % x 万 亿 are plus, minus, dot, comma, colon, slash, percent, x, wan and yi unless it says otherwise.
 // A character with no picture is left out.
