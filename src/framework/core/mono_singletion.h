@@ -9,9 +9,11 @@
 namespace tidehall {
 
 // A subclass that replaces OnCreate or OnDestroy without calling the base's is made afresh after it was destroyed.
-template <class T>
-class MonoSingletion : public Component {
+template <class T, class Base = Component>
+class MonoSingletion : public Base {
 public:
+    using Base::Base;
+
     // The T in the scene, or else a new one on a node of its name. Empty once that one has been destroyed.
     static Handle<T> Instance() {
         Slot& slot = Slot::Instance();
@@ -34,12 +36,14 @@ protected:
     virtual void Init() {}
 
     void OnCreate() override {
+        Base::OnCreate();
         Slot& slot = Slot::Instance();
         slot.isOnDestroy = false;
         if (!slot.object) slot.object = static_cast<T*>(this);
     }
 
     void OnDestroy() override {
+        Base::OnDestroy();
         if (Existing().Get() == this) Slot::Instance().isOnDestroy = true;
     }
 

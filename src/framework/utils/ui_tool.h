@@ -46,5 +46,7 @@ std::shared_ptr<Texture> Btn_CreatQr(const std::string& text);
 // Null, and logged, when it could not be drawn or written.
 std::shared_ptr<Texture> CaptureCamera(Camera& camera, Camera* camera2, Rect rect, const std::string& savePathAndName);
 
+void CopyToClipboard(const std::string& text);
+
 }  // namespace UITool
 }  // namespace tidehall

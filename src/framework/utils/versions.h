@@ -60,7 +60,7 @@ std::string GetPlazaisFixationVersionLogin(bool throughGateways);
 
 // Ignores what does not begin "http://" or "https://".
 void SetHotSeverURL(std::string_view url);
-// Both are this platform's folder, and end with "/". The URL is empty until one was set.
+// Both are this platform's folder and end with "/". Each is empty until its base has been set.
 std::string GetHotSeverURL();
 std::string GetHotLocalPath();
 // GetHotLocalPath, if that archive has been downloaded.

@@ -20,7 +20,7 @@ public:
     // Runs OnClose now and destroys the window at the end of the frame. Templates may call it: click="Close".
     void Close();
     // False from the moment it is closed.
-    bool IsOpen() const;
+    bool IsOpen() const { return m_isOpen; }
 
     int64_t GUID() const { return m_guid; }
     const std::string& UIPath() const { return m_path; }
@@ -36,6 +36,7 @@ private:
 
     int64_t m_guid = 0;
     std::string m_path;
+    bool m_isOpen = false;
 };
 
 }  // namespace tidehall

@@ -107,6 +107,7 @@ private:
     Handle<UIBase> Open(const std::string& path, bool onlyOne, Source source);
     Handle<UIBase> Make(const std::string& path, Source source);
     Handle<UIBase> Find(std::string_view path) const;
+    void Retire(UIBase& window);
 
     Handle<Node> m_canvas;
     std::array<Handle<Node>, static_cast<size_t>(UIType::TypeCount)> m_layers;

@@ -1,0 +1,19 @@
+#include "framework/resources/resource_mgr.h"
+
+#include "base/log.h"
+#include "engine/scene/task.h"
+#include "engine/scene/templates.h"
+
+namespace tidehall::ResourceMgr {
+
+void LoadObjectByPath(std::string path, Callback<Handle<Node>> onLoaded) {
+    if (!onLoaded.IsSet()) return Log::Info("act is null");
+    const auto load = [path = std::move(path), onLoaded] {
+        const bool exists = Templates::Instance().Exists(path);
+        if (!exists) Log::Error("{}  加载失败", path);
+        onLoaded(exists ? Templates::Instance().Load(path) : nullptr);
+    };
+    Delay(0, {&onLoaded, load});
+}
+
+}  // namespace tidehall::ResourceMgr

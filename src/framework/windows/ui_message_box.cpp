@@ -1,0 +1,50 @@
+#include "framework/windows/ui_message_box.h"
+
+#include "engine/animation/tween.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "framework/audio/audio_mgr.h"
+
+namespace tidehall {
+namespace {
+
+constexpr float kScaleTime = 0.3f;
+
+}  // namespace
+
+DEFINE_COMPONENT(UIMessageBox, UIBase, SureButton, CancelButton, Context, Title, Toggle_NotShow, mask, Main, OnSure,
+                 OnCancel, OnToggleValueChange)
+
+void UIMessageBox::Init(std::string_view text, MessageBoxOptions options) {
+    m_options = std::move(options);
+    if (!text.empty()) Context->SetText(text);
+    if (!m_options.title.empty()) Title->SetText(m_options.title);
+    CancelButton->SetActive(m_options.showCancel || m_options.cancel.IsSet());
+    Toggle_NotShow->SetActive(m_options.toggleSetter.IsSet());
+}
+
+void UIMessageBox::OnStart() {
+    if (m_leaving) return;
+    Main->SetLocalScale(0);
+    Tween::Scale(Main, 1, kScaleTime).SetEase(Ease::OutBack);
+}
+
+// The reaction comes last, since it may well destroy every window.
+void UIMessageBox::Answer(const Callback<>& reaction) {
+    if (m_leaving) return;
+    DestroySelf();
+    reaction();
+}
+
+void UIMessageBox::DestroySelf() {
+    if (std::exchange(m_leaving, true)) return;
+    SureButton->SetInteractable(false);
+    CancelButton->SetInteractable(false);
+    Tween::Fade(mask, 0, kScaleTime);
+    Tween::Scale(Main, 0, kScaleTime).SetEase(Ease::InBack).OnComplete({this, &UIBase::Close});
+    AudioMgr::PlayClose();
+}
+
+}  // namespace tidehall
