@@ -24,6 +24,8 @@ struct ClientOptions {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
     PracticeProfile profile = PracticeProfile::Veteran;
+    // With the practice server, offers the login by account and password too. Real servers have it in their file.
+    bool accountLogin = false;
     // For the client's generator and the practice server's.
     uint64_t seed = 1;
     bool verbose = false;

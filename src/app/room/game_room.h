@@ -68,6 +68,8 @@ private:
     std::optional<RoomKey> m_lastFishRoom;
     bool m_loggedOn = false;
     bool m_started = false;
+    // The game has been given the players of the own table, and hears of each who comes or goes.
+    bool m_handedOver = false;
     bool m_isChangeTable = false;
 };
 

@@ -1,0 +1,67 @@
+#include "app/quests/quest_tables.h"
+
+#include "base/log.h"
+
+namespace tidehall {
+
+void QuestDataItem::ToConfig(const ConfigTool& data) {
+    data.Safe2Value("id_", id_);
+    data.Safe2Value("type_", type_);
+    data.Safe2Value("award_id_", award_id_);
+    data.Safe2Value("format_desc_", format_desc_);
+    data.Safe2Value("desc_param_", desc_param_);
+    data.Safe2Value("cond_count_", cond_count_);
+}
+
+std::shared_ptr<const QuestDataItem> QuestData::GetQuestDataById(int id) {
+    return ConfigManager::Find<QuestData>(&QuestDataItem::id_, id);
+}
+
+std::vector<QuestDataItem> QuestData::GetQuestDataByType(int type) {
+    std::vector<QuestDataItem> rows;
+    for (const QuestDataItem& row : ConfigManager::Rows<QuestData>()) {
+        if (row.type_ == type) rows.push_back(row);
+    }
+    if (rows.empty()) Log::Warning("QuestData no items of type:{}", type);
+    return rows;
+}
+
+void QuestAwardDataItem::Item::ToConfig(const ConfigTool& data) {
+    data.Safe2Value("name_", name_);
+    data.Safe2Value("cnt_", cnt_);
+}
+
+void QuestAwardDataItem::ToConfig(const ConfigTool& data) {
+    data.Safe2Value("id_", id_);
+    data.Safe2Value("items_", items_);
+}
+
+std::shared_ptr<const QuestAwardDataItem> QuestAwardData::GetItemById(int id) {
+    auto row = ConfigManager::Find<QuestAwardData>(&QuestAwardDataItem::id_, id);
+    if (!row) Log::Warning("QuestAwardData no items of id:{}", id);
+    return row;
+}
+
+std::vector<QuestAwardDataItem::Item> QuestAwardData::ItemsOfQuest(int questId) {
+    const auto quest = QuestData::GetQuestDataById(questId);
+    const auto award = quest ? GetItemById(quest->award_id_) : nullptr;
+    return award ? award->items_ : std::vector<QuestAwardDataItem::Item>();
+}
+
+void TimeLimitDataItem::Tasks::ToConfig(const ConfigTool& data) {
+    data.Safe2Value("fish_types_", fish_types_);
+}
+
+void TimeLimitDataItem::ToConfig(const ConfigTool& data) {
+    data.Safe2Value("time_limit_", time_limit_);
+    data.Safe2Value("award_score_", award_score_);
+    data.Safe2Value("tasks_", tasks_);
+}
+
+std::shared_ptr<const TimeLimitDataItem> TimeLimitData::TimeLimitID(int id) {
+    const auto table = ConfigManager::Get<TimeLimitData>();
+    if (id != 0 || !table || table->items.empty()) return nullptr;
+    return {table, &table->items.front()};
+}
+
+}  // namespace tidehall

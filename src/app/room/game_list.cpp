@@ -1,0 +1,77 @@
+#include "app/room/game_list.h"
+
+#include <algorithm>
+
+#include "app/room/fish_game_list.h"
+#include "base/log.h"
+#include "net/protocol/commands.h"
+#include "net/protocol/game_kind.h"
+#include "net/transport/ip_info.h"
+#include "net/transport/net_packet_center.h"
+
+namespace tidehall {
+namespace {
+
+constexpr uint16_t kLastRoomId = 49999;
+// Ids above these two stand for a room's companions, whose gateways the client has no use for.
+constexpr uint16_t kFirstCompanionBase = 50000;
+constexpr uint16_t kSecondCompanionBase = 60000;
+
+}  // namespace
+
+void GameList::Init() {
+    Listen(this, SocketType_Login, MDM_MB_SERVER_LIST, SUB_MB_LIST_SERVER, &GameList::OnGameServerList);
+    Listen(this, SocketType_Login, MDM_MB_SERVER_LIST, SUB_GP_GatewayServer2, &GameList::OnSetGatewayServer2);
+    // The kinds' own records say nothing that any window shows: a kind is there when it has servers.
+    Listen(this, SocketType_Login, MDM_MB_SERVER_LIST, SUB_MB_LIST_KIND, [] {});
+}
+
+const tagGameServer* GameList::GetRoomByServerId(uint16_t serverId) const {
+    for (const auto& [kind, servers] : kindRoomDic) {
+        const auto found = std::ranges::find(servers, serverId, &tagGameServer::wServerID);
+        if (found != servers.end()) return &*found;
+    }
+    return nullptr;
+}
+
+std::vector<GatewayServerInfo> GameList::GetGateway2Info(uint16_t serverId) const {
+    std::vector<GatewayServerInfo> gateways;
+    if (!m_gateways.contains(serverId)) return gateways;
+    for (const GatewayServerInfo4& gateway : m_gateways.at(serverId).arrnIP) {
+        gateways.push_back({gateway.nID, IPInfo::DWORD_StringIP(gateway.nIP), gateway.nPort});
+    }
+    return gateways;
+}
+
+void GameList::Clear() {
+    kindRoomDic.clear();
+    m_gateways.clear();
+}
+
+void GameList::OnGameServerList(const GameServerList& list) {
+    for (const tagGameServer& server : list.gameServers) {
+        if (server.wServerID > kLastRoomId) continue;
+        for (auto& [kind, servers] : kindRoomDic) {
+            std::erase_if(servers, [&](const tagGameServer& known) { return known.wServerID == server.wServerID; });
+        }
+        kindRoomDic[server.wKindID].push_back(server);
+    }
+    if (HasKind(ERoomStateIng::Fishing)) FishGameList::Instance().SetSeverData(kindRoomDic[ERoomStateIng::Fishing]);
+}
+
+void GameList::OnSetGatewayServer2(const CMD_GP_GatewayServer2& message) {
+    const PlatformServerType type = message.eServerType;
+    const uint16_t id = message.nIDServer;
+    if (type == PlatformServerType_Match || type == PlatformServerType_Social) return;
+    if (type != PlatformServerType_Game) return Log::Warning("vGateway.eServerType:{}", static_cast<int>(type));
+
+    if (GetRoomByServerId(id)) {
+        const bool isFirst = m_gateways.emplace(id, message.vGatewayServer).second;
+        if (!isFirst) Log::Warning("m_mapnGateway2.ContainsKey(vGateway.nIDServer):{}", id);
+    } else if (id > kFirstCompanionBase) {
+        const uint16_t room = id - (id > kSecondCompanionBase ? kSecondCompanionBase : kFirstCompanionBase);
+        if (!GetRoomByServerId(room)) Log::Warning("!roomDic.ContainsKey(vGateway.nIDServer):{}", room);
+    }
+}
+
+}  // namespace tidehall
