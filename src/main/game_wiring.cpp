@@ -30,7 +30,8 @@ std::optional<OperatorConfig> ReadConfigFile(const std::string& path, std::strin
 
 OperatorConfig PracticeConfig(practice::Server& server, const ClientOptions& options) {
     OperatorConfig config;
-    for (const uint16_t port : server.Hall().GatewayPorts()) config.network.gateways.push_back({practice::kAddress, port});
+    for (const uint16_t port : server.Hall().GatewayPorts())
+        config.network.gateways.push_back({practice::kAddress, port});
     config.network.login = {practice::kAddress, server.Hall().DirectPort()};
     config.network.link = {.byteMap = server.GetByteMap(), .receivePauseMs = 0};
     config.updateUrl = server.Web().Url(practice::WebSite::kUpdatePath);
@@ -59,7 +60,8 @@ std::string CheckConfigFile(const std::string& path) {
 void AddPracticeFeatures(practice::Server& server, const ClientOptions& options) {
     const bool isNew = options.profile == PracticeProfile::New;
     server.Add<practice::Accounts>(isNew ? practice::Profile::New : practice::Profile::Veteran);
-    server.Add<practice::WebSite>(practice::WebSite::Content{Assets::Instance().BuiltInArchiveFolder(), std::string(Assets::kPlatformName), AvatarFile});
+    server.Add<practice::WebSite>(practice::WebSite::Content{Assets::Instance().BuiltInArchiveFolder(),
+                                                             std::string(Assets::kPlatformName), AvatarFile});
     server.Add<practice::Lobby>();
     server.Add<practice::Purchases>();
     server.Add<practice::Rooms>();

@@ -24,7 +24,8 @@ protected:
 
     void LogOn() {
         const CustomUserDataInfo custom{.llDiamondCount = 5, .dwCurTime = 1'765'000'000};
-        user.DBO_GP_LogonSuccessToTagGlobalUserData({.nIDUser = 7, .arrnDataCustom = *ByteArray(custom), .nScore = 1000});
+        user.DBO_GP_LogonSuccessToTagGlobalUserData(
+            {.nIDUser = 7, .arrnDataCustom = *ByteArray(custom), .nScore = 1000});
         user.userPassword = "digest";
     }
 
@@ -69,7 +70,8 @@ TEST_F(AccountTest, NewPlayerTasksKeepTheirFirstRecord) {
     std::vector<std::array<int, 3>> told;
     user.OnQuestStateUpdate.Add(this, [&](int id, int before, int now) { told.push_back({id, before, now}); });
     const auto report = [](int id, enQuestState state) {
-        Receive(MDM_GP_CUSTOM, SUB_GP_QUEST_UPDATE, CMD_Base_QuestUpdate{.quests_ = {{.quest_id_ = id, .state_ = state}}});
+        Receive(MDM_GP_CUSTOM, SUB_GP_QUEST_UPDATE,
+                CMD_Base_QuestUpdate{.quests_ = {{.quest_id_ = id, .state_ = state}}});
     };
     report(20003, kQS_Doing);
     report(20003, kQS_Done);

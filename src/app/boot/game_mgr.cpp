@@ -134,7 +134,8 @@ bool GameMgr::SharePic(Image& card, const std::string& path) {
     const bool isStretched = node.AnchorMin() == Vec2(0) && node.AnchorMax() == Vec2(1);
     if (!isStretched) Delay(kCardStretchSeconds, {&node, putBack});
     node.FillParent();
-    return UITool::CaptureCamera(*WindowMgr::UICamera(), nullptr, {Vec2(0), Screen::Instance().Size()}, path) != nullptr;
+    return UITool::CaptureCamera(*WindowMgr::UICamera(), nullptr, {Vec2(0), Screen::Instance().Size()}, path) !=
+           nullptr;
 }
 
 }  // namespace tidehall

@@ -79,8 +79,10 @@ constexpr Key kKeys[] = {
     {"shareUrl", kUrl, ReadUrl<&OperatorConfig::shareUrl>},
     {"shareKey", "a text", ReadText<&OperatorConfig::shareKey>},
     {"accountLogin", kSwitch, ReadAccountLogin},
-    {"phonePlaceholder", "a text of at most 11 digits", ReadText<&OperatorConfig::phonePlaceholder, LEN_MOBILE_PHONE - 1>},
-    {"weChatPlaceholder", "a text of at most 4 digits", ReadText<&OperatorConfig::weChatPlaceholder, LEN_WECHAT_CODE - 1>},
+    {"phonePlaceholder", "a text of at most 11 digits",
+     ReadText<&OperatorConfig::phonePlaceholder, LEN_MOBILE_PHONE - 1>},
+    {"weChatPlaceholder", "a text of at most 4 digits",
+     ReadText<&OperatorConfig::weChatPlaceholder, LEN_WECHAT_CODE - 1>},
     {"servicePhone", "a text", ReadText<&OperatorConfig::servicePhone>},
     {"serviceQQ", "a text", ReadText<&OperatorConfig::serviceQQ>},
 };

@@ -66,7 +66,8 @@ void Rooms::SendLists(Session& session) const {
     GameServerList servers;
     for (const auto& room : m_rooms) {
         const uint16_t kind = room->spec.kind;
-        if (OfKind(kind).front() == room.get()) kinds.gameKinds.push_back({.wKindID = kind, .szKindName = room->spec.name});
+        if (OfKind(kind).front() == room.get())
+            kinds.gameKinds.push_back({.wKindID = kind, .szKindName = room->spec.name});
         servers.gameServers.push_back(ServerRecord(*room));
     }
     session.Send(MDM_MB_SERVER_LIST, SUB_MB_LIST_KIND, kinds);

@@ -61,7 +61,8 @@ Player* Table::AddRobot() {
     if (idle.empty() || chair == INVALID_CHAIR) return nullptr;
 
     Account& robot = *Rng().Pick(idle);
-    robot.SetBalance(Asset::Gold, static_cast<int64_t>(static_cast<double>(Spec().robotGold) * Rng().Range(0.5f, 1.5f)));
+    robot.SetBalance(Asset::Gold,
+                     static_cast<int64_t>(static_cast<double>(Spec().robotGold) * Rng().Range(0.5f, 1.5f)));
     return &Seat(robot, chair, nullptr);
 }
 
