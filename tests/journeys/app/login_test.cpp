@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/md5.h"
 #include "framework/audio/audio_mgr.h"
+#include "framework/resources/head_tool.h"
 #include "journeys/hall_journey.h"
 #include "main/practice_host.h"
 #include "net/protocol/records/logon.h"
@@ -56,6 +57,15 @@ TEST_F(Login, FirstStartReachesTheHallWithOneClick) {
     for (const std::string& secret : {Me().name, Me().credential, std::string("practice-code")}) {
         EXPECT_FALSE(Logged(secret));
     }
+}
+
+TEST_F(Login, ThePlayersAvatarCanBeFetched) {
+    Owner listener;
+    Sprite head;
+    LogIn();
+    HeadTool::Instance().OnFinsh.Add(&listener, [&](const std::string&, const Sprite& picture) { head = picture; });
+    HeadTool::Load(UserData::Instance().GlobalUserData.szFaceUrl);
+    Until([&] { return head && head != HeadTool::DefaultHead(); });
 }
 
 TEST_F(Login, TheAgreementMustBeAccepted) {
