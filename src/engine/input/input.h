@@ -12,7 +12,7 @@
 
 namespace tidehall {
 
-enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Paste };
+enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Paste, F11 };
 
 // A finger never goes down and up in one frame: the end of a quicker tap waits for the next.
 struct Finger {

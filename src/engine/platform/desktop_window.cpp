@@ -35,6 +35,7 @@ std::optional<Key> KeyFor(const SDL_Keysym& pressed) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
+        case SDLK_F11: return Key::F11;
         default: return std::nullopt;
     }
 }

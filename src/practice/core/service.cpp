@@ -100,7 +100,11 @@ void Service::Serve(Session& session, PacketInfo request) {
 
     for (const auto* table : {&m_intercepts, &m_handlers}) {
         const auto found = table->find(request.Key());
-        if (found != table->end() && found->second) return found->second(session, request.data);
+        if (found == table->end() || !found->second) continue;
+        m_isServing = true;
+        found->second(session, request.data);
+        m_isServing = false;
+        return;
     }
     Log::Info("Practice service {} has no handler for {}/{}", m_name, request.mainId, request.subId);
 }

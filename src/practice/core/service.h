@@ -48,6 +48,9 @@ public:
         for (const Handle<Session>& session : Sessions()) session->Send(main, sub, content...);
     }
 
+    // Whether one of its handlers is running.
+    bool IsServing() const { return m_isServing; }
+
     // Whichever side closed it. Its handles empty right afterwards.
     CallbackList<Session&> OnSessionEnded;
 
@@ -113,6 +116,7 @@ private:
     std::vector<std::unique_ptr<Session>> m_sessions;
     std::map<ConnectKey, Handle<Session>> m_sessionsByKey;
     uint32_t m_binds = 0;
+    bool m_isServing = false;
     std::map<MessageKey, Handler> m_handlers;
     std::map<MessageKey, Handler> m_intercepts;
     std::deque<PacketInfo> m_requests;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "net/protocol/records/fish_types.h"
 #include "net/protocol/records/fish_user.h"
 #include "practice/account/account.h"
 
@@ -29,6 +30,10 @@ struct FishRecord {
     tagUserRelief relief;
     tagUserActivity activity;
 };
+
+// The prop must be one of the five.
+Asset AssetOf(FishPropType prop);
+void CreditProps(Account& account, const tagUserProp& props);
 
 // The members of the mask, taken from the ledger and the FishRecord.
 CMD_S_UpdateUserFishInfo FishInfoUpdate(Account& account, uint32_t mask);

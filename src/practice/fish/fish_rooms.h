@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "practice/fish/fish_table.h"
+#include "practice/fish/sea_chart.h"
 
 namespace tidehall::practice {
 
@@ -20,9 +21,15 @@ public:
 
     // Null while the account sits at no fish table.
     FishTable* TableOf(const Account& account) const;
+    const SeaChart& Chart() const { return m_chart; }
+
+    // For tests. Luck multiplies a person's chance of every catch; a calm sea has only the fish that are asked for.
+    double luck = 1;
+    bool isCalm = false;
 
 private:
     Server& m_server;
+    SeaChart m_chart;
     CallbackList<FishTable&> m_onTableOpened;
 };
 

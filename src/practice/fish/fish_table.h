@@ -24,9 +24,6 @@
 
 namespace tidehall::practice {
 
-class Sea;
-struct SeaChart;
-
 // A catch, a wound or a whole sweep, about to be paid and announced.
 struct Catch {
     Player& player;
@@ -53,7 +50,7 @@ struct Catch {
 
 class FishTable : public Table {
 public:
-    FishTable(const TableSetup& setup, std::shared_ptr<const SeaChart> chart);
+    explicit FishTable(const TableSetup& setup);
     ~FishTable() override;
 
     // Makes Part(*this), which lives as long as the table.
@@ -69,7 +66,6 @@ public:
         return *static_cast<Part*>(FindPart(typeid(Part)));
     }
 
-    const SeaChart& Chart() const { return *m_chart; }
     int RoomLevel() const { return Spec().config.nLevelRoom; }
 
     // Tells the table those members (CMD_S_UpdateUserFishInfo::MemberType) of the player's record. Counts, diamonds
@@ -98,13 +94,12 @@ public:
     CallbackList<const Catch&> OnCaught;
 
 private:
-    void OnOpen() override;
     void OnSitDown(Player& player) override;
-    void OnStandUp(Player& player) override;
     void OnGameOption(Player& player) override;
+    void Herald(const Player& player) const;
+    void CountPlayedTime();
     void* FindPart(std::type_index type) const;
 
-    std::shared_ptr<const SeaChart> m_chart;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_parts;
 };
 

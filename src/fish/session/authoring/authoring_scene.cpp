@@ -1,5 +1,6 @@
 #include "fish/session/authoring/authoring_scene.h"
 
+#include "base/baked_layout.h"
 #include "base/log.h"
 #include "fish/session/authoring/product_fish_tide.h"
 #include "fish/session/authoring/store_fish_config.h"
@@ -26,7 +27,7 @@ std::vector<ExportedFile> ExportFishTables(Node& scene) {
     const bool hasBadPath = std::any_of(paths.begin(), paths.end(), [](const auto& path) { return path.Count() < 2; });
     if (paths.empty() || fish.empty() || tides.empty() || hasBadPath) return {};
 
-    const auto file = [](std::string_view table) { return std::string(table) + ".json"; };
+    const auto file = [](std::string_view table) { return fmt::format("{}{}.json", baked::kResourceFolder, table); };
     return {{file(PathGroup::kPath), PathGroup::ToJson(paths)},
             {file(FishConfig::kPath), FishConfig::ToJson(fish)},
             {file(FishTideConfig::kPath), FishTideConfig::ToJson(tides)},

@@ -14,9 +14,7 @@
 namespace tidehall {
 
 class Fish;
-class FishGame;
 class FishGameMgr;
-class FishHud;
 class Node;
 class SeatView;
 
@@ -33,11 +31,13 @@ struct ShotOrder {
 class FishPlayer : public PlayerBase {
 public:
     static constexpr int kNoFish = -1;
+    // The key of the message boxes that say a shot cannot be paid.
+    static constexpr const char* kNoMoneyKey = "firenomoney";
 
     explicit FishPlayer(FishGameMgr& room);
 
     void OnLeaveGame() override;
-    // The table is being forgotten: the combo stops counting down.
+    // Forgets what belongs to one table: the combo, the bullets in flight, rapid fire.
     void OnClear();
 
     // --- The seat

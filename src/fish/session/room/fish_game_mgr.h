@@ -16,10 +16,10 @@
 namespace tidehall {
 
 class FishGame;
+class Outcomes;
 class UInotice;
 struct CMD_S_GameStatus;
-
-enum class FishSkill { RapidFire, Seal };
+enum class LoadType;
 
 class FishGameMgr : public MonoSingletion<FishGameMgr, GameBase>, public FishRoomEvents, public WorldHost {
 public:
@@ -33,6 +33,7 @@ public:
 
     FishPlayer* My() const { return m_self.Get(); }
     FishGame* CurGame() const { return m_world.get(); }
+    Outcomes* WorldOutcomes() const { return m_outcomes.get(); }
     Handle<FishHud> Hud() const override { return m_hud; }
     Handle<UInotice> Notice() const { return m_notice; }
     const RoomConfig& Config() const { return m_config; }
@@ -90,10 +91,9 @@ private:
     void OnUpdate() override;
 
     void SendGameOption();
-    void OfferRetry();
     void OnGameStatus(const CMD_S_GameStatus& status);
     void OnFishInfoUpdate(const CMD_S_UpdateUserFishInfo& update);
-    void OnLoadOver(int type);
+    void OnLoadOver(LoadType type);
     void CreatGame();
     void ResetGame();
     void ForgetPlayers();
@@ -103,6 +103,7 @@ private:
     std::unique_ptr<Handlers> m_handlers;
     RoomConfig m_config;
     std::unique_ptr<FishGame> m_world;
+    std::unique_ptr<Outcomes> m_outcomes;
     Handle<FishHud> m_hud;
     Handle<UInotice> m_notice;
     std::optional<Timer> m_idleTimer;

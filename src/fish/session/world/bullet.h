@@ -60,10 +60,9 @@ private:
     Handle<Node> m_model;
     Vec2 m_position{0};
     Vec2 m_dir{0};
-    // All three in the bullet layer's units, as they were when the shot left.
+    // Both in the units of the bullet layer.
     float m_speed;
     float m_radius;
-    Rect m_range;
     bool m_remove = false;
 };
 

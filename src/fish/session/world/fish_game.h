@@ -1,10 +1,8 @@
 // The world of one stay in a fish room: fish, bullets, nets and tides, advanced in fixed steps of real time.
 #pragma once
 
-#include <array>
 #include <deque>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -106,14 +104,15 @@ private:
     bool Has(FishType type) const;
     Fish* Largest(bool onScreenOnly) const;
 
+    void RunDueSteps();
     void UpdateTides();
     void CreateQueuedBullets();
     void CreateQueuedFish();
     void StepFish();
-    void StepBullets();
-    void StepNets();
+    void StepBullets(const ScreenProjection& view);
+    void StepNets(const ScreenProjection& view);
     void OnHitFish(Bullet& bullet);
-    void OnHitFish(FishNet& net, std::span<const int> fishIds);
+    void OnHitFish(const FishNet& net, std::span<const int> fishIds);
 
     WorldHost m_emptyRoom;
     WorldHost& m_host;

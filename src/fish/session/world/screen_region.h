@@ -46,7 +46,7 @@ public:
     void JudgeCollide();
     // Of the last test, in the order found.
     std::span<const BulletHit> BulletHits() const { return m_hits; }
-    std::span<const NetCover> NetCovers() const { return m_covers; }
+    std::span<const NetCover> NetCovers() const { return {m_covers.data(), m_coverCount}; }
 
 private:
     struct Shape {
@@ -65,9 +65,11 @@ private:
 
     std::vector<Cell> m_cells;
     Vec2 m_cellSize{1};
-    std::vector<bool> m_isSpent;
+    std::vector<uint8_t> m_isSpent;
     std::vector<BulletHit> m_hits;
+    // Only the first m_coverCount are in use; the others keep their memory for later tests.
     std::vector<NetCover> m_covers;
+    size_t m_coverCount = 0;
 };
 
 }  // namespace tidehall

@@ -61,7 +61,10 @@ struct CMD_C_UseSkill : PacketBase {
 
 // From the debug panel.
 struct CMD_C_TestScence : PacketBase {
-    int32_t Type{};   // 1 starts a tide, 2 summons a fish
+    static constexpr int32_t kTide = 1;
+    static constexpr int32_t kFish = 2;
+
+    int32_t Type{};
     int32_t Value{};  // the kind of tide or fish
     PACKET_FIELDS(Type, Value)
 };

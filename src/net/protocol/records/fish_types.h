@@ -54,6 +54,16 @@ enum class FishType : int32_t {
     FISHCOUNT,
 };
 
+// These have blood, and take several catches.
+constexpr bool IsSnake(FishType kind) {
+    return kind == FishType::SHEYAO || kind == FishType::SHEWANG;
+}
+
+// Catching these counts toward the lottery.
+constexpr bool IsRewardFish(FishType kind) {
+    return kind == FishType::JIANYU || kind == FishType::SHAYU || kind == FishType::JINGYU;
+}
+
 enum class SceneKind : int32_t {
     SCENE_KIND_1,
     SCENE_KIND_2,
@@ -76,6 +86,11 @@ enum class FishPropType : uint8_t {
     PropCrazy,
     PropTorpedo,
     PropCnt,
+};
+
+enum class FishSkill : int32_t {
+    RapidFire,
+    Seal,
 };
 
 // The kind of a lottery prize.
