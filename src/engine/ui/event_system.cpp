@@ -1,5 +1,7 @@
 #include "engine/ui/event_system.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -145,6 +147,7 @@ void EventSystem::Press(int finger, Vec2 position) {
     contact.event = {finger, position, position};
     contact.hit = HitTest(position);
     contact.overUI = static_cast<bool>(contact.hit);
+    if (m_oneFinger.IsAlive() && !std::ranges::all_of(m_contacts, &Contact::lifted)) contact.hit = nullptr;
     contact.pressed = NearestHandlers<PressHandler>(contact.hit.Get());
     std::erase_if(contact.pressed, [this](const Handle<Component>& handler) { return IsHeld(*handler); });
     m_contacts.push_back(contact);

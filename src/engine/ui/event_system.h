@@ -23,6 +23,8 @@ public:
     bool IsOverUI(Vec2 screenPoint) const { return static_cast<bool>(HitTest(screenPoint)); }
     // Whether the finger came down on the UI. The answer holds up to and including the frame in which it lifts.
     bool IsFingerOverUI(int finger) const;
+    // For as long as the owner lives, a finger that comes down beside another presses nothing.
+    void LimitToOneFinger(const Owner* owner) { m_oneFinger = owner->Life(); }
 
     // Raised before any button's own listeners: the place for a click sound.
     CallbackList<Button&> OnButtonClick;
@@ -50,6 +52,7 @@ private:
 
     std::vector<Handle<Canvas>> m_canvases;
     std::vector<Contact> m_contacts;
+    Lifetime m_oneFinger;
 };
 
 }  // namespace tidehall

@@ -34,8 +34,12 @@ DateTime DateTime::FromSeconds(int64_t seconds) {
             static_cast<int>(time.seconds().count())};
 }
 
+DateTime DateTime::LocalAt(int64_t unixSeconds) {
+    return FromSeconds(unixSeconds + Clock::Current().UtcOffset());
+}
+
 DateTime DateTime::LocalNow() {
-    return FromSeconds(Clock::Current().UnixSeconds() + Clock::Current().UtcOffset());
+    return LocalAt(Clock::Current().UnixSeconds());
 }
 
 int64_t DateTime::ToSeconds() const {

@@ -18,8 +18,15 @@ struct CMD_GP_Exchange_Open : PacketBase {
     PACKET_FIELDS(dw_Exchange_Gold, n_Exchange_Type)
 };
 
+enum ExchangeResult : uint16_t {
+    ExchangeResult_Done,
+    ExchangeResult_Failed,
+    ExchangeResult_OutOfStock,
+    ExchangeResult_Card,  // done, and the prize is the code
+};
+
 struct CMD_GP_Exchange_Item : PacketBase {
-    uint16_t w_Exchange_Type{};  // 0 done, 1 failed, 2 out of stock, 3 opens the prompt window
+    ExchangeResult w_Exchange_Type{};
     uint32_t dw_Player_Gode{};   // the balance afterwards
     FixedText<10> c_Exchange_Code;
     PACKET_FIELDS(w_Exchange_Type, dw_Player_Gode, c_Exchange_Code)
