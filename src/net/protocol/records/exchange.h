@@ -27,7 +27,7 @@ enum ExchangeResult : uint16_t {
 
 struct CMD_GP_Exchange_Item : PacketBase {
     ExchangeResult w_Exchange_Type{};
-    uint32_t dw_Player_Gode{};   // the balance afterwards
+    uint32_t dw_Player_Gode{};  // the balance afterwards
     FixedText<10> c_Exchange_Code;
     PACKET_FIELDS(w_Exchange_Type, dw_Player_Gode, c_Exchange_Code)
 };
