@@ -12,7 +12,7 @@ namespace tidehall::practice {
 namespace {
 
 // Robots leave most of the sea to the people.
-constexpr double kRobotLuck = 0.7;
+constexpr double kRobotLuck = 0.55;
 // Seconds. After that a sweep that no client has answered takes nothing along.
 constexpr double kSweepWait = 3;
 // Far more than a client lets fly. Beyond it the oldest bullets are forgotten.

@@ -15,11 +15,11 @@ constexpr double kEmptyChair = 8;
 constexpr int64_t kSkinLoan = 7 * 24 * 3600;
 
 // In ticks.
-constexpr int kShotGap = 4;
-constexpr int kLongestRest = 30;
+constexpr int kShotGap = 3;
+constexpr int kLongestRest = 16;
 
-constexpr int kShortestBurst = 4;
-constexpr int kLongestBurst = 14;
+constexpr int kShortestBurst = 8;
+constexpr int kLongestBurst = 24;
 // A robot keeps to this many of the room's highest levels.
 constexpr int kLevelSpread = 8;
 constexpr float kWidestAngle = 55;
@@ -75,7 +75,8 @@ void RobotPlay::Tick() {
 
 void RobotPlay::Plan(Player& robot, Mind& mind) const {
     Random& rng = m_table.Rng();
-    mind.ticksToWait = rng.Range(kShotGap, kLongestRest);
+    // It rests after a whole burst, but turns straight from a dead fish to the next.
+    mind.ticksToWait = mind.shotsLeft > 0 ? 1 : rng.Range(kShotGap, kLongestRest);
     mind.shotsLeft = rng.Range(kShortestBurst, kLongestBurst + 1);
     mind.angle = rng.Range(-kWidestAngle, kWidestAngle);
     const std::vector<const SeaFish*> inView = m_sea.InView();
