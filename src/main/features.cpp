@@ -7,6 +7,10 @@
 #include "fish/session/authoring/store_sever_cfg.h"
 #include "fish/session/room/fish_game_mgr.h"
 #include "practice/fish/fish_rooms.h"
+#include "games/hundred/car/mini_car_game.h"
+#include "games/hundred/niuniu/mini_niu_niu_game.h"
+#include "practice/games/car_table.h"
+#include "practice/games/niuniu_table.h"
 #include "practice/room/rooms.h"
 
 namespace tidehall {
@@ -20,6 +24,8 @@ void JoinClientFeatures() {
     // Tasks, tutorial, guild and events
 
     // Table games
+    GameRegistry::Instance().Add<MiniNiuNiuGame>(ERoomStateIng::OneHUndredNiuniu);
+    GameRegistry::Instance().Add<MiniCarGame>(ERoomStateIng::CarRace);
 }
 
 void JoinPracticeFeatures([[maybe_unused]] practice::Server& server) {
@@ -33,6 +39,8 @@ void JoinPracticeFeatures([[maybe_unused]] practice::Server& server) {
     // Tasks, tutorial, guild and events
 
     // Table games
+    practice::NiuniuTable::AddRoom(server);
+    practice::CarTable::AddRoom(server);
 }
 
 }  // namespace tidehall

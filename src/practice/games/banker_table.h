@@ -25,7 +25,7 @@ struct BankerRules {
     int freeSeconds = 4;
     int bettingSeconds = 15;
     int termRounds = 5;
-    int robotSeats = hundred::MAX_OCCUPY_SEAT_COUNT;
+    int robotSeats = MAX_OCCUPY_SEAT_COUNT;
     // The house banks for good, and no robot applies.
     bool systemBanker = false;
 };

@@ -11,7 +11,6 @@ constexpr uint8_t GAME_SCENE_FREE = 0;
 constexpr uint8_t GAME_SCENE_PLACE_JETTON = 100;
 constexpr uint8_t GAME_SCENE_GAME_END = 101;
 
-constexpr int MAX_OCCUPY_SEAT_COUNT = 6;
 constexpr int SERVER_LEN = 32;
 constexpr int64_t kLeastBankerGold = 100'000;
 

@@ -1,0 +1,41 @@
+#include "games/hundred/common/ui_mini_niuniu_chair.h"
+
+#include "engine/animation/tween.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/fade_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/resources/head_tool.h"
+#include "games/table/ui_games_player_info.h"
+
+namespace tidehall {
+namespace {
+
+constexpr float kSitTime = 1.5f;
+constexpr float kLeaveTime = 0.5f;
+
+}  // namespace
+
+DEFINE_COMPONENT(UIMiniNiuniuChair, Component, m_occupant, m_heads, m_playerName, OnClickEvent)
+
+// An occupant who has left the room already reads as nobody, so emptying never takes the short cut.
+void UIMiniNiuniuChair::SetPlayer(const Handle<MiniNiuNiuPlayer>& player) {
+    if (player && player == m_player) return;
+    m_player = player;
+    Tween::StopAll(m_occupant.Get());
+    if (player) {
+        HeadTool::Show(m_heads, player->HeadUrl());
+        m_playerName->SetText(player->NickName());
+        m_occupant->SetAlpha(0);
+        Tween::Fade(m_occupant, 1, kSitTime);
+    } else {
+        Tween::Fade(m_occupant, 0, kLeaveTime);
+    }
+    OnOccupantChanged();
+}
+
+void UIMiniNiuniuChair::OnClickEvent() {
+    if (m_player) UIGamesPlayerInfo::ShowPlayerInfo(m_player->userInfo);
+}
+
+}  // namespace tidehall

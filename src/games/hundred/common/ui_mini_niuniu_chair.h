@@ -1,0 +1,35 @@
+// One of the six seats round the table. The server says who sits on it.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "games/hundred/common/mini_niu_niu_player.h"
+
+namespace tidehall {
+
+class FadeGroup;
+class Image;
+class Text;
+
+class UIMiniNiuniuChair : public Component {
+    COMPONENT(UIMiniNiuniuChair)
+
+public:
+    const Handle<MiniNiuNiuPlayer>& Player() const { return m_player; }
+    // Nobody empties the seat.
+    void SetPlayer(const Handle<MiniNiuNiuPlayer>& player);
+    // A new round begins.
+    virtual void ClearJettonScore() {}
+
+protected:
+    virtual void OnOccupantChanged() {}
+    virtual void OnClickEvent();
+
+private:
+    Handle<FadeGroup> m_occupant;
+    Handle<Image> m_heads;
+    Handle<Text> m_playerName;
+
+    Handle<MiniNiuNiuPlayer> m_player;
+};
+
+}  // namespace tidehall

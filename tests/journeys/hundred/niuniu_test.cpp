@@ -1,0 +1,212 @@
+#include "framework/audio/audio_mgr.h"
+#include "journeys/hundred/table_journey.h"
+#include "practice/games/niuniu_table.h"
+
+namespace tidehall {
+namespace {
+
+using namespace hundred;
+using namespace niuniu;
+
+// The banker has niu 4. Tian has niu 2, Di niuniu, Xuan an equal niu 4, and Huang a bomb.
+constexpr Hands kDeal{{{0x01, 0x09, 0x0A, 0x0B, 0x04},
+                       {0x12, 0x18, 0x1A, 0x1B, 0x02},
+                       {0x23, 0x27, 0x2D, 0x24, 0x26},
+                       {0x33, 0x37, 0x3C, 0x3D, 0x34},
+                       {0x05, 0x15, 0x25, 0x35, 0x0C}}};
+
+class Niuniu : public TableJourney<practice::NiuniuTable, ERoomStateIng::OneHUndredNiuniu> {
+protected:
+    void Leave() {
+        Click("SettingButton");
+        Click("SetViewBack");
+        Gone("NiuNiu");
+    }
+};
+
+TEST_F(Niuniu, RoundsAreBetRepeatedAndPaidAsShown) {
+    SitDown();
+    EXPECT_EQ(AudioMgr::CurrBackMusic(), AudioConfig::NiuNiu_Background);
+    Shot("niuniu-free");
+    See("下注时间");
+    Shot("niuniu-start");
+    EXPECT_FALSE(CanClick("YaZhuButton"));
+    Click("PledgeIndex1");
+    for (const char* area : {"Areas/2", "Areas/2", "Areas/3"}) Click(area);
+    See("Areas/2/userScore", "2,000");
+    Pass(8);
+    Shot("niuniu-betting");
+
+    Table().nextDeal = kDeal;
+    See("结算时间");
+    EXPECT_EQ(TextOf("totalBet"), std::to_string(practice::SumOf(Table().Totals())));
+    Shot("niuniu-dealing", 1.4);
+    Wait("Areas/4/winLight");
+    Shot("niuniu-hands");
+    EXPECT_EQ(Count("winLight"), 2);
+    EXPECT_TRUE(Has("Areas/2/winLight"));
+    See("ownLine", "+5000");
+    EXPECT_EQ(LyingChips(), 0);
+    Shot("niuniu-won", 1);
+    See("空闲时间");
+    ExpectGold(kGold + 5'000);
+    EXPECT_FALSE(Has("gameEndView"));
+
+    Click("YaZhuButton");
+    See("Areas/2/userScore", "2,000");
+    See("Areas/3/userScore", "1,000");
+    Table().nextDeal = Hands{kDeal[4], kDeal[0], kDeal[1], kDeal[2], kDeal[3]};
+    SkipToEnd();
+    See("ownLine", "-15000");
+    Shot("niuniu-lost", 1);
+    SkipToFree();
+    ExpectGold(kGold - 10'000);
+
+    Click("GameRecord");
+    EXPECT_EQ(TextOf("gameRecordText0"), "0%");
+    EXPECT_EQ(TextOf("gameRecordText1"), "50%");
+    Shot("niuniu-history");
+}
+
+TEST_F(Niuniu, ChipsFollowTheFreeGoldAndRefusalsAreShown) {
+    SitDown(20'000);
+    SkipToBetting();
+    EXPECT_FALSE(CanClick("PledgeIndex2"));
+    Click("PledgeIndex1");
+    Click("Areas/1");
+    Click("Areas/1");
+    Click("Areas/1");
+    Click("UIMessageBox/确定");  // the server's "金币不够！"
+    EXPECT_EQ(TextOf("Areas/1/userScore"), "2,000");
+
+    Push(SUB_S_PLACE_JETTON, CMD_S_PlaceJetton{.wChairID = MyChair().chair, .cbJettonArea = 2, .lJettonScore = 8'001});
+    EXPECT_FALSE(CanClick("PledgeIndex1"));
+    Room().ClearRequests();
+    Click("Areas/1");
+    See("金币不够了！");
+    Click("UIMessageBox/确定");
+    Click("Qiangbanker");
+    See("上庄限制100000金币！");
+    Click("UIMessageBox/确定");
+    EXPECT_TRUE(Room().Requests().empty());
+
+    Push(SUB_S_GAME_START, CMD_S_GameStart{.cbTimeLeave = 15});
+    Click("PledgeIndex1");
+    EXPECT_EQ(TextOf("clockTime"), "14");
+}
+
+TEST_F(Niuniu, ThePlayerBanksAndStepsDown) {
+    SitDown(900'000);
+    Click("Qiangbanker");
+    See("QiangbankerNum", "2/3");
+    Click("CancelBanker");
+    See("QiangbankerNum", "0/2");
+    Click("Qiangbanker");
+    SkipToFree();
+    EXPECT_EQ(TextOf("QiangbankerNum"), "1/2");
+    SkipToFree();
+    EXPECT_EQ(TextOf("bankerName"), Me().nickName);
+
+    SkipToBetting();
+    EXPECT_FALSE(Has("chipBar"));
+    EXPECT_EQ(TextOf("openBet"), "90000");
+    Pass(5);
+    Shot("niuniu-banking");
+    Click("DownBanker");
+    SkipToEnd();
+    const int64_t result = Table().BankerResult();
+    EXPECT_NE(result, 0);
+    See("bankerLine", std::to_string(result));
+    SkipToFree();
+    ExpectGold(900'000 + result);
+    EXPECT_NE(TextOf("bankerName"), Me().nickName);
+    EXPECT_TRUE(Has("Qiangbanker"));
+    EXPECT_TRUE(Has("chipBar"));
+}
+
+TEST_F(Niuniu, EachPhaseCanBeEnteredAndLeftInMidAnimation) {
+    PrepareTable([](practice::NiuniuTable& table) {
+        table.SkipPhase();
+        table.PlaceBet(*table.Queue().back(), 2, 10'000);
+    });
+    SitDown(200'000'000);
+    EXPECT_EQ(TextOf("timeImg"), "下注时间");
+    Until([&] { return TextOf("Areas/3/allScore") == GameUtils::MoneyToNum(Table().Totals()[2]); });
+    Click("PledgeIndex6");
+    Click("Areas/4");
+    Wait("userHeadView/1000wan");
+    Shot("niuniu-big-bet", 0.3);
+    Leave();
+
+    PrepareTable([](practice::NiuniuTable& table) {
+        table.SkipPhase();
+        table.SkipPhase();
+    });
+    EnterGame(ERoomStateIng::OneHUndredNiuniu);
+    EXPECT_EQ(TextOf("timeImg"), "结算时间");
+    EXPECT_FALSE(Has("chipBar"));
+    SkipToBetting();
+    Click("PledgeIndex6");
+    Click("Areas/1");
+    Wait("userHeadView/1000wan");
+    SkipToEnd();
+    Pass(4);
+    Leave();
+    Pass(15);
+    EXPECT_EQ(AudioMgr::CurrBackMusic(), AudioConfig::HallMusic);
+    ExpectLedgerShown();
+}
+
+TEST_F(Niuniu, OddMessagesAndARoundWithoutABankerDoNoHarm) {
+    SitDown();
+    SkipToBetting();
+    Pass(3);
+    for (practice::Player* robot : Table().Robots()) robot->account.SetBalance(practice::Asset::Gold, 0);
+    for (const uint8_t area : {0, 5, 255}) {
+        Push(SUB_S_PLACE_JETTON,
+             CMD_S_PlaceJetton{.wChairID = MyChair().chair, .cbJettonArea = area, .lJettonScore = 100});
+    }
+    Push(SUB_S_OCCUPYSEAT, CMD_S_OccupySeat_result{.cbOccupySeatIndex = 6});
+    Push(SUB_S_UPDATE_OCCUPYSEAT, CMD_S_UpdateOccupySeat{.wOccupySeatChairIDArray = {99, 99, 99, 99, 99, 99}});
+    Push(SUB_S_CHANGE_BANKER, CMD_S_ChangeBanker{.wBankerUser = INVALID_CHAIR});
+    EXPECT_EQ(TextOf("bankerName"), "无人坐庄");
+
+    CMD_S_GameEnd end{.cbTimeLeave = 15};
+    end.cbTableCardArray[1].fill(0xFF);
+    end.cbTableCardType.fill(static_cast<emCardType>(200));
+    Push(SUB_S_GAME_END, end);
+    See("bankerLine", "无人坐庄");
+    EXPECT_GT(LyingChips(), 0);
+    Push(SUB_S_GAME_FREE, CMD_S_GameFree{.cbTimeLeave = 5});
+    EXPECT_EQ(LyingChips(), 0);
+    EXPECT_EQ(TextOf("bankerName"), "无人坐庄");
+}
+
+TEST_F(Niuniu, PanelsShowThePlayersAndTheRules) {
+    SitDown();
+    const practice::Account& seated = Table().AtChair(Table().Seats()[4])->account;
+    Click("Chair4");
+    EXPECT_EQ(TextOf("pp_Name"), seated.nickName);
+    EXPECT_EQ(TextOf("pp_ID"), "ID:" + std::to_string(seated.userId));
+    Shot("player-info");
+    Touch({20, 20});
+    Gone("pp_Name");
+
+    Click("PlaysListButton");
+    See("playsListView", Me().nickName);
+    Shot("table-players");
+    Click("ClosePlaysListView");
+    Click("SettingButton");
+    Shot("table-menu");
+    Click("SetGameRule");
+    Shot("niuniu-rules");
+    Click("CloseRuleView");
+    Click("SettingButton");
+    Click("SettingView");
+    Click("settingView/volume");
+    EXPECT_NEAR(AudioMgr::GetVoice(AudioMgr::AudioType::back), 0.5f, 0.02f);
+    Shot("table-settings");
+}
+
+}  // namespace
+}  // namespace tidehall
