@@ -6,9 +6,11 @@
 #include "engine/assets/assets.h"
 #include "fish/session/authoring/store_sever_cfg.h"
 #include "fish/session/room/fish_game_mgr.h"
-#include "practice/fish/fish_rooms.h"
 #include "games/hundred/car/mini_car_game.h"
 #include "games/hundred/niuniu/mini_niu_niu_game.h"
+#include "hall/commerce/commerce.h"
+#include "practice/commerce/commerce.h"
+#include "practice/fish/fish_rooms.h"
 #include "practice/games/car_table.h"
 #include "practice/games/niuniu_table.h"
 #include "practice/room/rooms.h"
@@ -17,6 +19,7 @@ namespace tidehall {
 
 void JoinClientFeatures() {
     // Commerce and rewards
+    RegisterCommerce();
 
     // The fish game
     GameRegistry::Instance().Add<FishGameMgr>(ERoomStateIng::Fishing);
@@ -32,6 +35,7 @@ void JoinPracticeFeatures([[maybe_unused]] practice::Server& server) {
     // Profile and sharing
 
     // Commerce and rewards
+    practice::AddCommerce(server);
 
     // The fish game
     server.Add<practice::FishRooms>(ReadFile(Assets::DefaultFolder() + "/" + StoreSeverCfg::kFile).value_or(""));

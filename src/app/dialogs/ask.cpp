@@ -5,12 +5,12 @@
 
 namespace tidehall {
 
-void AskWithRetry(float seconds, Callback<> send, Callback<> giveUp) {
+void AskWithRetry(float seconds, Callback<> send, Callback<> giveUp, std::string_view question) {
     if (!send) return;
-    const auto offerRetry = [=] {
+    const auto offerRetry = [=, question = std::string(question)] {
         if (!send) return;
-        const Callback<> retry{&WindowMgr::Instance(), [=] { AskWithRetry(seconds, send, giveUp); }};
-        WindowMgr::ShowMessageBox(kNetErrorStr, {.confirm = retry, .cancel = giveUp, .showCancel = true});
+        const Callback<> retry{&WindowMgr::Instance(), [=] { AskWithRetry(seconds, send, giveUp, question); }};
+        WindowMgr::ShowMessageBox(question, {.confirm = retry, .cancel = giveUp, .showCancel = true});
     };
     UINetLoading::StartLoading(seconds, {&WindowMgr::Instance(), offerRetry});
     send();

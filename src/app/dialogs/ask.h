@@ -18,7 +18,7 @@ constexpr float kLongWait = 10;
 
 // Shows the overlay and calls `send`. When the seconds run out the player chooses: the same again, or `giveUp`.
 // The answer's handler ends the wait with UINetLoading::EndLoading, as those of ListenForAnswer do.
-void AskWithRetry(float seconds, Callback<> send, Callback<> giveUp);
+void AskWithRetry(float seconds, Callback<> send, Callback<> giveUp, std::string_view question = kNetErrorStr);
 
 // AskWithRetry for a request that SendToHall fills in. Giving up closes the window.
 template <class Window, Packet Request = CMD_GP_CommonSupplement_RequestStruct>

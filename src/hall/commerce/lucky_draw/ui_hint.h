@@ -1,0 +1,23 @@
+// The list of all that the lucky draw can bring.
+#pragma once
+
+#include <vector>
+
+#include "framework/windows/ui_pop_up.h"
+#include "hall/commerce/lucky_draw/lucky_prize.h"
+
+namespace tidehall {
+
+class ListView;
+
+class UIHint : public UIPopUp {
+    COMPONENT(UIHint)
+
+public:
+    void SetLotteryInfo(const std::vector<LuckyPrize>& prizes);
+
+private:
+    Handle<ListView> m_father;
+};
+
+}  // namespace tidehall
