@@ -217,6 +217,8 @@ void BankerTable::LeaveQueue(Player& player) {
     m_banker = nullptr;
     m_bankerRounds = 0;
     m_steppingDown = false;
+    if (!m_queue.empty()) return;
+    for (Player* watcher : Watchers()) TellBanker(*watcher);
 }
 
 void BankerTable::FillBank() {

@@ -76,7 +76,8 @@ TEST_F(Niuniu, ChipsFollowTheFreeGoldAndRefusalsAreShown) {
     Click("Areas/1");
     Click("Areas/1");
     Click("Areas/1");
-    Click("UIMessageBox/确定");  // the server's "金币不够！"
+    See("金币不够！");
+    Click("UIMessageBox/确定");
     EXPECT_EQ(TextOf("Areas/1/userScore"), "2,000");
 
     Push(SUB_S_PLACE_JETTON, CMD_S_PlaceJetton{.wChairID = MyChair().chair, .cbJettonArea = 2, .lJettonScore = 8'001});
@@ -195,6 +196,9 @@ TEST_F(Niuniu, PanelsShowThePlayersAndTheRules) {
     Click("PlaysListButton");
     See("playsListView", Me().nickName);
     Shot("table-players");
+    Me().SetBalance(practice::Asset::Gold, 12'345'678);
+    Table().PushScore(MyChair());
+    See("playsListView", "12345678");
     Click("ClosePlaysListView");
     Click("SettingButton");
     Shot("table-menu");

@@ -28,7 +28,7 @@ void ResultLine::Show(const Handle<MiniNiuNiuPlayer>& player, std::string_view n
 void ResultPanel::Show(const HundredGame::Table& table, const RoundResult& result) {
     const bool won = result.own >= 0;
     SetActive(true);
-    m_winView->SetActive(won);
+    for (const Handle<Node>& part : m_winView) part->SetActive(won);
     m_loseView->SetActive(!won);
     AudioMgr::Play(won ? m_winSound : m_loseSound);
 

@@ -30,7 +30,9 @@ public:
     void Hide() { SetActive(false); }
 
 private:
-    Handle<Node> m_winView, m_loseView, m_awardView;
+    // What lies behind the panel on a win, and what lies in front.
+    std::vector<Handle<Node>> m_winView;
+    Handle<Node> m_loseView, m_awardView;
     Handle<ResultLine> m_bankerLine, m_ownLine;
     Handle<Text> m_award;
     ClipName m_winSound, m_loseSound;

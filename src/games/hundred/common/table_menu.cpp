@@ -8,7 +8,7 @@ namespace tidehall {
 
 DEFINE_COMPONENT(TableMenu, Component, m_menuFace, m_dropDown, m_settingView, m_ruleView, m_rules, OpenOrCloseSetting,
                  ToggleMenu, ShowSettingView, ShowRuleView)
-DEFINE_COMPONENT(TablePanel, Component, Hide)
+DEFINE_COMPONENT(TablePanel, Component, m_sound, Hide)
 
 void TableMenu::OpenOrCloseSetting(bool open) {
     m_dropDown->SetActive(open);
@@ -24,6 +24,11 @@ void TableMenu::ShowRuleView() {
     OpenOrCloseSetting(false);
     m_ruleView->SetActive(true);
     m_rules->ScrollToStart();
+}
+
+void TablePanel::Hide() {
+    AudioMgr::Play(m_sound);
+    SetActive(false);
 }
 
 }  // namespace tidehall

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "framework/audio/audio_mgr.h"
 
 namespace tidehall {
 
@@ -27,7 +28,9 @@ class TablePanel : public Component {
     COMPONENT(TablePanel)
 
 private:
-    void Hide() { SetActive(false); }
+    void Hide();
+
+    ClipName m_sound;
 };
 
 }  // namespace tidehall

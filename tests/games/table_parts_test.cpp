@@ -1,0 +1,85 @@
+#include "engine/scene_fixture.h"
+#include "engine/ui/text.h"
+#include "games/table/countdown.h"
+#include "games/table/smale_game_effect_control.h"
+#include "games/table/ui_mnni_goldlist_view.h"
+
+namespace tidehall {
+namespace {
+
+using TableParts = SceneTest;
+using Effects = SmaleGameEffectControl;
+
+TEST_F(TableParts, TheClockTicksOnceASecondDownToZero) {
+    const Handle<Countdown> countdown = Make("<TableClock digits='2'/>")->GetComponent<Countdown>();
+    std::vector<int> ticks;
+    countdown->OnTick.Add(countdown.Get(), [&](int left) { ticks.push_back(left); });
+    countdown->Start(9);
+    Pass(0.5f);
+    countdown->Start(2);
+    Pass(5);
+    EXPECT_EQ(ticks, (std::vector{9, 2, 1, 0}));
+    EXPECT_EQ(countdown->GetNode().Search<Text>("clockTime")->GetText(), "00");
+}
+
+TEST_F(TableParts, EffectsFollowTheThresholdsAndAreReused) {
+    Node& head = *Make("<Node/>");
+    Effects::PlayEffect(head, 4'999'999, Vec2(0), {}, 1);
+    Effects::PlayEffect(head, "ButtonEffects/none", Vec2(0), 1);
+    EXPECT_EQ(head.ChildCount(), 0);
+    Effects::PlayEffect(head, 5'000'000, Vec2(0), {}, 1);
+    Effects::PlayEffect(head, 10'000'000, Vec2(0), {}, 1);
+    const Handle<Node> first = head.Find("500wan");
+    EXPECT_TRUE(first && head.Find("1000wan"));
+
+    Pass(1.2f);
+    EXPECT_EQ(head.ChildCount(), 0);
+    Effects::PlayEffect(head, 5'000'000, Vec2(0), {}, 1);
+    EXPECT_EQ(head.Find("500wan"), first);
+    Effects::ClearEffectPool();
+    EXPECT_FALSE(first);
+}
+
+TEST_F(TableParts, AnEffectThatDiedWithItsWindowIsNotUsedAgain) {
+    Node& closed = *Make("<Node/>");
+    Effects::PlayEffect(closed, 5'000'000, Vec2(0), {}, 1);
+    closed.DestroyNow();
+    Pass(1.2f);
+    Node& head = *Make("<Node/>");
+    Effects::PlayEffect(head, 5'000'000, Vec2(0), {}, 1);
+    EXPECT_TRUE(head.Find("500wan"));
+}
+
+TEST_F(TableParts, ChipsLandInTheirAreaAndReturnToThePool) {
+    Node& table = *Make(R"(<Node><Node name="head" pos="-500 0"/><Node name="box" pos="200 100" size="100 40"/>
+                          <ChipFlights name="chips" groupRect="box"/></Node>)");
+    const Node& head = *table.Find("head");
+    const Handle<UIMnniGoldlistView> chips = table.Search<UIMnniGoldlistView>("chips");
+    const auto shownIn = [&](Rect box) {
+        return std::ranges::count_if(chips->GetNode().Children(), [&](const auto& chip) {
+            return chip->IsActive() && box.Contains(chip->LocalPosition());
+        });
+    };
+    const Rect area{{150, 80}, {250, 120}}, anywhere{Vec2(-1000), Vec2(1000)};
+
+    chips->AddGoldAnim(head, 1);
+    for (int i = 0; i < 5; ++i) chips->AddGoldAnim(head, 0);
+    Pass(0.6f);
+    EXPECT_EQ(shownIn(area), 5);
+    chips->GroupAnim(head, 3);
+    Pass(1.2f);
+    EXPECT_EQ(shownIn(anywhere), 2);
+
+    // A chip that is collected before its own flight has begun must not fly later, as another's.
+    const int made = chips->GetNode().ChildCount();
+    chips->AddGoldAnim(head, 0, 2);
+    chips->GroupAnim(head, 99);
+    Pass(1.2f);
+    for (int i = 0; i < 5; ++i) chips->AddGoldAnim(head, 0, 10);
+    Pass(3);
+    EXPECT_EQ(shownIn(area), 0);
+    EXPECT_EQ(chips->GetNode().ChildCount(), made);
+}
+
+}  // namespace
+}  // namespace tidehall
