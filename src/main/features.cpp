@@ -8,11 +8,13 @@
 #include "fish/session/room/fish_game_mgr.h"
 #include "games/hundred/car/mini_car_game.h"
 #include "games/hundred/niuniu/mini_niu_niu_game.h"
+#include "games/hundred/slot/mini_sglb_game.h"
 #include "hall/commerce/commerce.h"
 #include "practice/commerce/commerce.h"
 #include "practice/fish/fish_rooms.h"
 #include "practice/games/car_table.h"
 #include "practice/games/niuniu_table.h"
+#include "practice/games/slot_machine.h"
 #include "practice/room/rooms.h"
 
 namespace tidehall {
@@ -27,6 +29,7 @@ void JoinClientFeatures() {
     // Tasks, tutorial, guild and events
 
     // Table games
+    GameRegistry::Instance().Add<MiniSGLBGame>(ERoomStateIng::SGLB);
     GameRegistry::Instance().Add<MiniNiuNiuGame>(ERoomStateIng::OneHUndredNiuniu);
     GameRegistry::Instance().Add<MiniCarGame>(ERoomStateIng::CarRace);
 }
@@ -43,6 +46,7 @@ void JoinPracticeFeatures([[maybe_unused]] practice::Server& server) {
     // Tasks, tutorial, guild and events
 
     // Table games
+    practice::AddSlotRoom(server);
     practice::NiuniuTable::AddRoom(server);
     practice::CarTable::AddRoom(server);
 }
