@@ -14,7 +14,7 @@ protected:
     void Leave() {
         Click("OpenSettingView");
         Click("DownExitGame");
-        Gone("MiniCar");
+        Wait("UISmalGame");
     }
 
     bool LightStaysOn(int slot) {
@@ -142,7 +142,7 @@ TEST_F(CarRace, ANewVisitForgetsTheRoundThatWasLeft) {
         table.SkipPhase();
         table.SkipPhase();
     });
-    EnterGame(ERoomStateIng::CarRace);
+    EnterFromPanel();
     EXPECT_EQ(TextOf("timeImg"), "结算");
     EXPECT_EQ(TextOf("Areas/7/userScore"), "0");
     Push(SUB_S_GAME_END, CMD_S_GameEnds{.cbTimeLeave = 26, .cbTableCardArray = kSlotCount});

@@ -20,7 +20,7 @@ protected:
     void Leave() {
         Click("SettingButton");
         Click("SetViewBack");
-        Gone("NiuNiu");
+        Wait("UISmalGame");
     }
 };
 
@@ -143,7 +143,7 @@ TEST_F(Niuniu, EachPhaseCanBeEnteredAndLeftInMidAnimation) {
         table.SkipPhase();
         table.SkipPhase();
     });
-    EnterGame(ERoomStateIng::OneHUndredNiuniu);
+    EnterFromPanel();
     EXPECT_EQ(TextOf("timeImg"), "结算时间");
     EXPECT_FALSE(Has("chipBar"));
     SkipToBetting();

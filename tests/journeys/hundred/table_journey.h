@@ -17,10 +17,15 @@ protected:
 
     void SitDown(int64_t gold = kGold) {
         Me().SetBalance(practice::Asset::Gold, gold);
-        // The panel that a table returns to is not under test here.
-        AllowError("UISmalGame");
         LogIn();
-        EnterGame(Kind);
+        OpenFromHall("UISmalGame");
+        EnterFromPanel();
+    }
+
+    void EnterFromPanel() {
+        Click(Kind == ERoomStateIng::CarRace ? "UISmalGame/BCBM" : "UISmalGame/BRNN");
+        Wait("userHeadView");
+        WaitForLoading();
     }
 
     // The next table is set up by `prepare` just before it tells the client its state.
