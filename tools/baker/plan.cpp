@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <mutex>
+
 #include <nlohmann/json.hpp>
 
 #include "baker/fault.h"
@@ -12,11 +14,18 @@
 namespace tidehall::baker {
 namespace {
 
+// libzip fills in static tables, without a lock, the first time that it opens anything.
+zip_t* OpenForWriting(zip_source_t* source) {
+    static std::mutex opening;
+    const std::scoped_lock lock(opening);
+    return zip_open_from_source(source, ZIP_TRUNCATE, nullptr);
+}
+
 std::string Zip(const std::vector<std::string>& paths, const Products& entries) {
     constexpr zip_uint16_t kFirstDosDate = 0x21;  // no real date, so that equal content gives equal bytes
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-    zip_t* zip = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr);
+    zip_t* zip = OpenForWriting(buffer.get());
     if (!zip) Refuse("cannot start the archive");
     zip_source_keep(buffer.get());
     bool good = true;

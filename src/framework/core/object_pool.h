@@ -1,10 +1,10 @@
 // Queues of idle objects, for things that are made often and live briefly. What is taken out belongs to the caller.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace tidehall {
 
@@ -20,19 +20,26 @@ public:
 
     // The oldest idle object as it was left, or else a new one. Handles that went empty while idle are passed over.
     TValue Get() {
-        while (!m_idle.empty()) {
-            TValue value = std::move(m_idle.front());
-            m_idle.pop_front();
+        while (IdleCount() > 0) {
+            TValue value = std::move(m_idle[m_taken++]);
             if (Exists(value)) return value;
         }
+        // Room is made now, so that giving back never allocates.
+        if (m_idle.capacity() < ++m_made) m_idle.reserve(2 * m_made);
         return Create();
     }
 
     TValue Create() const { return m_create ? m_create() : TValue(); }
-    void Add(TValue value) { m_idle.push_back(std::move(value)); }
-    size_t IdleCount() const { return m_idle.size(); }
+    size_t IdleCount() const { return m_idle.size() - m_taken; }
+
+    void Add(TValue value) {
+        if (m_idle.size() == m_idle.capacity()) DropTaken();
+        m_idle.push_back(std::move(value));
+    }
 
     void Clear() {
+        DropTaken();
+        m_made = 0;
         for (TValue& value : std::exchange(m_idle, {})) {
             if (m_destroy && Exists(value)) m_destroy(value);
         }
@@ -44,7 +51,12 @@ private:
         return true;
     }
 
-    std::deque<TValue> m_idle;
+    void DropTaken() { m_idle.erase(m_idle.begin(), m_idle.begin() + std::exchange(m_taken, 0)); }
+
+    // A queue whose first m_taken places are spent.
+    std::vector<TValue> m_idle;
+    size_t m_taken = 0;
+    size_t m_made = 0;
     CreatObjectFun m_create;
     DestroyObjectFun m_destroy;
 };

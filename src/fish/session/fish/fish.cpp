@@ -103,6 +103,7 @@ void Fish::OnRelease() {
     if (m_model) {
         m_model->GetNode().SetLocalScale(m_originalScale);
         m_model->SetActive(false);
+        m_model->actionCall = nullptr;
         FishPools::Instance().GiveBack(m_data.modelName, std::exchange(m_model, nullptr));
     }
     m_stateMachine.ResetState();

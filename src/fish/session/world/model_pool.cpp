@@ -4,13 +4,9 @@
 #include "fish/session/scene/scene_const.h"
 
 namespace tidehall {
+namespace {
 
-Handle<Node> ModelPool::Take(const std::string& name) {
-    if (std::vector<Handle<Node>>& idle = m_idle[name]; !idle.empty()) {
-        const Handle<Node> model = idle.back();
-        idle.pop_back();
-        return model;
-    }
+Handle<Node> MakeModel(const std::string& name) {
     const Handle<Node> model = Instantiate("Games/Fish3D/Bullet/" + name, *SceneConst::Instance().BulletParent);
     if (model) {
         model->SetName(name);
@@ -19,18 +15,14 @@ Handle<Node> ModelPool::Take(const std::string& name) {
     return model;
 }
 
+}  // namespace
+
+ModelPool::ModelPool() : m_idle(MakeModel, [](const std::string&, Handle<Node>& model) { model->DestroyNow(); }) {}
+
 void ModelPool::Release(const Handle<Node>& model) {
     if (!model) return;
     model->SetActive(false);
-    m_idle[model->Name()].push_back(model);
-}
-
-void ModelPool::Clear() {
-    for (const auto& [name, idle] : std::exchange(m_idle, {})) {
-        for (const Handle<Node>& model : idle) {
-            if (model) model->DestroyNow();
-        }
-    }
+    m_idle.Add(model->Name(), model);
 }
 
 }  // namespace tidehall
