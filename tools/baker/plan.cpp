@@ -3,7 +3,6 @@
 #include <zip.h>
 
 #include <mutex>
-
 #include <nlohmann/json.hpp>
 
 #include "baker/fault.h"

@@ -45,7 +45,9 @@ TEST_F(FishSession, ShootsAndCatchesWithTheShownGoldEqualToTheLedger) {
 
     const int64_t shot = int64_t{Room().RoomLevel()} * My().CurMulriple();
     EXPECT_EQ(Room().RoomLevel(), 5);
-    EXPECT_EQ(Me().Gold(), before - std::ssize(RoomService().Requests<CMD_C_UserFire_3DRP>(MDM_GF_GAME, SUB_C_USER_FIRE)) * shot + 10 * shot);
+    EXPECT_EQ(Me().Gold(),
+              before - std::ssize(RoomService().Requests<CMD_C_UserFire_3DRP>(MDM_GF_GAME, SUB_C_USER_FIRE)) * shot +
+                  10 * shot);
     EXPECT_EQ(My().LianJi(), 1);
     ExpectSeatsMatchLedger();
     See("UIGame", std::to_string(Me().Gold()));
@@ -108,7 +110,8 @@ TEST_F(FishSession, TheServerPaysOnlyForBulletsThatWerePaidFor) {
     const int64_t before = Me().Gold();
     Room().SendFire(1, 0, 0, 9900);
     Room().SendFire(2, 0, 0, 10);
-    for (const auto& [bullet, fish] : {std::pair(1, first), {3, first}, {2, first}, {2, first + 1}}) claim(bullet, fish);
+    for (const auto& [bullet, fish] : {std::pair(1, first), {3, first}, {2, first}, {2, first + 1}})
+        claim(bullet, fish);
     Pass(0.2);
     EXPECT_EQ(Me().Gold(), before - 10 + 10 * 10);
     EXPECT_NE(Sea().Find(first + 1), nullptr);
@@ -269,7 +272,8 @@ TEST_F(FishSession, JoiningInMidTideShowsTheFishThatAreLeft) {
         auto& fishTable = dynamic_cast<practice::FishTable&>(table);
         fishTable.Get<practice::Sea>().StartTide(SceneKind::SCENE_KIND_1);
         fishTable.Get<practice::Sea>().Remove(caught = 2);
-        fishTable.OnStatus.Add(&listener, [](practice::Player&, CMD_S_GameStatus& status) { status.ScencePassTime = 10; });
+        fishTable.OnStatus.Add(&listener,
+                               [](practice::Player&, CMD_S_GameStatus& status) { status.ScencePassTime = 10; });
     });
     EnterFishRoom();
     EXPECT_TRUE(World().IsFishTideSpecial());

@@ -3,7 +3,6 @@
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
-#include "engine/render/debug_draw.h"
 #include "fish/session/fish/be_attacked_shine.h"
 #include "fish/session/fish/fish_body.h"
 #include "fish/session/fish/fish_info.h"
@@ -29,15 +28,6 @@ constexpr float kHitFlashTime = 0.2f;
 Quat TurnTo(Vec2 heading) {
     const float cosine = std::clamp(heading.x, -1.f, 1.f);
     return {std::sqrt((1 + cosine) / 2), 0, 0, std::copysign(std::sqrt((1 - cosine) / 2), heading.y)};
-}
-
-void DrawCircle(const FCollider3D& circle) {
-    constexpr int kSides = 20;
-    const auto corner = [&](int i) {
-        const float angle = 2 * kPi * static_cast<float>(i) / kSides;
-        return Vec2(circle.point) + Vec2(std::cos(angle), std::sin(angle)) * circle.radius;
-    };
-    for (int i = 0; i < kSides; ++i) DebugDraw::Instance().Line(corner(i), corner(i + 1), Color());
 }
 
 bool DrawsHurtAnimation() {

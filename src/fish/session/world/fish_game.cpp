@@ -112,6 +112,7 @@ void FishGame::StepBullets(const ScreenProjection& view) {
     for (int index = 0; Bullet & bullet : m_bullets) {
         const FCollider3D circle = bullet.Fly(*this, view);
         m_grid.AddBullet(index++, circle, bullet.Data().lockFish);
+        if (SceneConst::Instance().ShowCollider) DrawCircle(circle);
     }
 }
 
