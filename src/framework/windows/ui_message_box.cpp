@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "framework/audio/audio_mgr.h"
@@ -36,6 +37,11 @@ void UIMessageBox::Answer(const Callback<>& reaction) {
     if (m_leaving) return;
     DestroySelf();
     reaction();
+}
+
+void UIMessageBox::UseDarkSheet() {
+    Context->GetNode().GetComponentInParent<Image>()->Load("Common/well");
+    Context->SetColor(Color());
 }
 
 void UIMessageBox::DestroySelf() {

@@ -17,6 +17,8 @@ class UIMessageBox : public UIBase {
 public:
     // An empty text or title leaves the template's.
     void Init(std::string_view text, MessageBoxOptions options);
+    // Light words on a dark ground, for a text with bright colours in it.
+    void UseDarkSheet();
     // Shrinks away and closes, with no callback.
     void DestroySelf();
 

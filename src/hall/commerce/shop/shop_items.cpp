@@ -29,7 +29,7 @@ DEFINE_COMPONENT(UIShopGoldItem, ListRow, m_ground, m_imageMian, m_imagetick, m_
 void UIShopGoldItem::OnRenderer() {
     const GoldDiamondData& row = Item();
     const ShopItemInfo& pack = row.allData;
-    SpriteMgr::Set(m_ground, ShopUI + (row.IsGold() ? "card_gold" : "card_diamond"));
+    SpriteMgr::Set(m_ground, row.IsGold() ? "Common/card" : "Common/card_purple");
     ShowPicture(*m_imageMian, row.IsGold() ? "gold_" : "diamond_", pack.llExchangeNumber);
     SpriteMgr::Set(m_imagetick, ShopUI + (row.IsGold() ? "text_gold" : "60"));
     m_imagetick->SetActive(row.showsBadge);

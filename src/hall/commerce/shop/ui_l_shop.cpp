@@ -10,6 +10,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/toggle.h"
 #include "framework/audio/audio_mgr.h"
+#include "framework/windows/ui_message_box.h"
 #include "framework/windows/window_mgr.h"
 #include "hall/commerce/award/ui_show_award_window.h"
 #include "hall/commerce/common/commerce_cache.h"
@@ -117,8 +118,9 @@ void UILShop::OnPurchaseItem(const ShopItemInfo& prop, int quantity) {
     }
     const int shopType = prop.nShopItemType;
     const Callback<> buy{this, [this, shopType, quantity] { RequestPurchase(shopType, quantity); }};
-    WindowMgr::ShowMessageBox(SpendDiamondsQuestion(total, quantity, PropKindOf(shopType).name),
-                              {.confirm = buy, .showCancel = true, .key = "购买提示"});
+    const auto box = WindowMgr::ShowMessageBox(SpendDiamondsQuestion(total, quantity, PropKindOf(shopType).name),
+                                               {.confirm = buy, .showCancel = true, .key = "购买提示"});
+    if (box) box->UseDarkSheet();
 }
 
 void UILShop::RequestPurchase(int shopType, int quantity) {
