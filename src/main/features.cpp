@@ -6,6 +6,8 @@
 #include "engine/assets/assets.h"
 #include "fish/session/authoring/store_sever_cfg.h"
 #include "fish/session/room/fish_game_mgr.h"
+#include "fish/session/views/world_effects.h"
+#include "fish/ui/effects/fish_game_popup_effects.h"
 #include "games/hundred/car/mini_car_game.h"
 #include "games/hundred/niuniu/mini_niu_niu_game.h"
 #include "games/hundred/slot/mini_sglb_game.h"
@@ -25,6 +27,7 @@ void JoinClientFeatures() {
 
     // The fish game
     GameRegistry::Instance().Add<FishGameMgr>(ERoomStateIng::Fishing);
+    WorldEffects::Instance().OnWorldOpen.Add(&WorldEffects::Instance(), &FishGamePopupEffects::Open);
 
     // Tasks, tutorial, guild and events
 

@@ -51,7 +51,8 @@ std::vector<std::string> Templates::AllPaths() {
     for (const std::string& file : Assets::Instance().List("")) {
         // Tables may be XML too; they lie with the others of their kind.
         const bool isTable = file.starts_with("Assets/ConfigTool/");
-        if (file.ends_with(".xml") && !file.starts_with("theme/") && !isTable) paths.push_back(Without(file, ".xml"));
+        const bool isPiece = file.starts_with("theme/") || file.find("/fragments/") != std::string::npos;
+        if (file.ends_with(".xml") && !isPiece && !isTable) paths.push_back(Without(file, ".xml"));
     }
     return paths;
 }

@@ -1,0 +1,46 @@
+#include "engine/input/input.h"
+
+#include "engine/scene_fixture.h"
+
+namespace tidehall {
+namespace {
+
+using InputQueue = SceneTest;
+
+TEST_F(InputQueue, TwoTapsWithinOneFrameAreBothSeenWhereTheyHappened) {
+    Input& input = Input::Instance();
+    for (const float x : {10.f, 50.f}) {
+        input.PressFinger({x, 0});
+        input.MoveFinger({x + 1, 0});
+        input.LiftFinger({x + 2, 0});
+    }
+    std::string seen;
+    for (int frame = 0; frame < 5; ++frame) {
+        Pass();
+        for (const Finger& finger : input.Fingers()) {
+            seen += fmt::format("{}{}{} ", finger.down ? "down" : "", finger.up ? "up" : "", finger.position.x);
+        }
+    }
+    EXPECT_EQ(seen, "down10 up12 down50 up52 ");
+}
+
+TEST_F(InputQueue, KeysAndTextKeepTheirOrderAndEachBackHasItsFrame) {
+    Input& input = Input::Instance();
+    input.Compose("ni");
+    Pass();
+    EXPECT_EQ(input.Composition(), "ni");
+
+    input.TypeText("你");
+    for (const Key key : {Key::Backspace, Key::Back, Key::Back}) input.PressKey(key);
+    Pass();
+    ASSERT_EQ(input.Keystrokes().size(), 3u);
+    EXPECT_EQ(input.Keystrokes()[0].text, "你");
+    EXPECT_EQ(input.Composition(), "");
+    Pass();
+    EXPECT_TRUE(input.WasPressed(Key::Back));
+    Pass();
+    EXPECT_FALSE(input.WasPressed(Key::Back));
+}
+
+}  // namespace
+}  // namespace tidehall
