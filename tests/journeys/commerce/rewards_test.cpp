@@ -122,6 +122,13 @@ TEST_F(Rewards, DrawStopsOnThePrizeThatItAwards) {
     EXPECT_EQ(ReceiveAward().at(0).str, centred);
     EXPECT_EQ(Asked(SUB_GP_Lottery_Request), 1u);
     EXPECT_EQ(TextOf("UILuckyLottor/MyDiamondText"), std::to_string(Me().Diamonds()));
+
+    Hall().Broadcast(MDM_GP_CUSTOM, SUB_GP_LotteryData_Response,
+                     CMD_GP_LotteryData_return{.szLotteryDetail = {"新奖品"}, .nTotalCount = 1});
+    Click("UILuckyLottor/poolBtn");
+    See("UIHint", "新奖品");
+    EXPECT_EQ(Count("UIHint/caption"), 1);
+    Click("UIHint/CLose");
     LeaveBy("UILuckyLottor/Back");
 }
 

@@ -1,3 +1,4 @@
+#include "app/boot/game_mgr.h"
 #include "hall/commerce/common/commerce_cache.h"
 #include "journeys/commerce/commerce_journey.h"
 
@@ -118,6 +119,34 @@ TEST_F(Shop, RetryBoxIsHarmlessOnceItsWindowHasGone) {
     EXPECT_EQ(Asked(SUB_GP_Shop_GetGamerShop_Client_Request), 1u);
 }
 
+TEST_F(Shop, LogoutClosesEverythingAndForgetsWhatWasCached) {
+    LogIn();
+    OpenShop();
+    WindowMgr::CreateUIByName("Email/UILEmail");
+    Click("UILEmail/mail#0");
+    Wait("UIEmailMessage/UIGoodsItem");
+    UIShowAwardWindow::Show(Goods{{Gold, 1}, {Lock, 2}});
+    GameMgr::Instance().LoginOut();
+
+    LogIn();
+    EXPECT_TRUE(CommerceCache::Instance().mailTexts.empty());
+    OpenShop();
+    EXPECT_EQ(Asked(SUB_GP_Shop_GetShopMessage_Client_Request), 2u);
+}
+
+TEST_F(Shop, SecondFingerPressesNothing) {
+    LogIn();
+    OpenShop();
+    const Vec2 packButton = PointOf("UILShop/￥6");
+    Input::Instance().PressFinger(PointOf("UILShop/vipStrip"), 1);
+    Touch(packButton);
+    EXPECT_FALSE(Has("UILShop/payPanel"));
+    Input::Instance().LiftFinger(PointOf("UILShop/vipStrip"), 1);
+    Step(2);
+    Touch(packButton);
+    Wait("UILShop/payPanel");
+}
+
 TEST_F(Shop, ReviewModeCreditsThePackOnTheClientAlone) {
     Server().Get<practice::Lobby>().reviewMode = true;
     LogIn();
@@ -126,7 +155,7 @@ TEST_F(Shop, ReviewModeCreditsThePackOnTheClientAlone) {
     Answer("充值了600金币");
     EXPECT_EQ(UserData::Instance().Gold(), Me().Gold() + 90'000);
     EXPECT_EQ(Asked(SUB_GP_Purchase_Success_Client_Request), 0u);
-    EXPECT_FALSE(Has("UILShop/payPanel"));
+    EXPECT_FALSE(Has("UILShop/payPanel") || Has("UILShop/monthCardBtn"));
 }
 
 TEST_F(Shop, MonthCardIsBoughtAndPaysOnceADay) {

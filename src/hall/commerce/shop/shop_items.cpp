@@ -1,5 +1,6 @@
 #include "hall/commerce/shop/shop_items.h"
 
+#include "app/account/user_data.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -23,8 +24,8 @@ void ShowPicture(Image& image, const std::string& stem, int64_t number) {
 
 }  // namespace
 
-DEFINE_COMPONENT(UIShopGoldItem, ListRow, m_ground, m_imageMian, m_imagetick, m_spend_Count, m_awardCount, m_Rmb, OnBuy,
-                 OnClickPayVIP28)
+DEFINE_COMPONENT(UIShopGoldItem, ListRow, m_ground, m_imageMian, m_imagetick, m_spend_Count, m_awardCount, m_Rmb,
+                 m_monthCardBtn, OnBuy, OnClickPayVIP28)
 
 void UIShopGoldItem::OnRenderer() {
     const GoldDiamondData& row = Item();
@@ -36,6 +37,7 @@ void UIShopGoldItem::OnRenderer() {
     m_spend_Count->SetText(std::to_string(pack.llExchangeNumber) + row.Unit());
     m_awardCount->SetNumber(pack.llFirstAwardNumber);
     m_Rmb->SetText(PriceText(pack.llCostMoneyPrice));
+    m_monthCardBtn->SetActive(!UserData::Instance().isAudit);
 }
 
 void UIShopGoldItem::OnBuy() {

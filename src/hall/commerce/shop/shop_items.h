@@ -25,6 +25,7 @@ private:
     Handle<Text> m_spend_Count;
     Handle<Text> m_awardCount;
     Handle<Text> m_Rmb;
+    Handle<Node> m_monthCardBtn;
 };
 
 // A prop, for diamonds, with the quantity to buy.
