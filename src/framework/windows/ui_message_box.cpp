@@ -12,6 +12,8 @@ namespace tidehall {
 namespace {
 
 constexpr float kScaleTime = 0.3f;
+// What the text gives up at its foot when the toggle shows.
+constexpr Vec2 kToggleRoom{0, 36};
 
 }  // namespace
 
@@ -24,6 +26,11 @@ void UIMessageBox::Init(std::string_view text, MessageBoxOptions options) {
     if (!m_options.title.empty()) Title->SetText(m_options.title);
     CancelButton->SetActive(m_options.showCancel || m_options.cancel.IsSet());
     Toggle_NotShow->SetActive(m_options.toggleSetter.IsSet());
+    if (m_options.toggleSetter.IsSet()) {
+        Node& words = Context->GetNode();
+        words.SetSizeDelta(words.SizeDelta() - kToggleRoom);
+        words.SetAnchoredPosition(words.AnchoredPosition() + kToggleRoom / 2.f);
+    }
 }
 
 void UIMessageBox::OnStart() {
