@@ -50,7 +50,7 @@ protected:
 
     // Has the server release a fish, or a school, and gives the first one's id once it has swum well into view.
     int Release(FishType kind, int count = 1, Where where = Where::current()) {
-        constexpr int kAcrossTheMiddle = 2;
+        constexpr int kAcrossTheMiddle = 4;
         const int id = Sea().Spawn(kind, count, kAcrossTheMiddle);
         Until([id] { return IsWellInView(id); }, where);
         return id;

@@ -23,6 +23,8 @@ struct WealthGodPeriod {
 struct FishRoomEvents {
     // --- The stay
 
+    // The HUD is about to show its first frame.
+    CallbackList<> OnHudStart;
     // The start is over and the players are seated; again after each change of table.
     CallbackList<> OnRoomStarted;
     // The own player has sat down at another table, whose state has yet to arrive.

@@ -1,0 +1,26 @@
+#include "fish/ui/cannons/emplacement_config.h"
+
+#include "fish/session/room/fish_game_mgr.h"
+
+namespace tidehall {
+
+void EmplacementCfg_item::ToConfig(const ConfigTool& data) {
+    data.Safe2Value("type_", type_);
+    data.Safe2Value("img_", img_);
+    data.Safe2Value("des_", des_);
+    data.Safe2Value("jumpUI_", jumpUI_);
+    data.Safe2Value("title_", title_);
+}
+
+SkinState EmplacementCfg_item::State() const {
+    const FishPlayer* me = FishGameMgr::Instance()->My();
+    if (me && me->UseCannon() == type_) return SkinState::InUse;
+    return me && me->HaveCannon(type_) ? SkinState::Owned : SkinState::NotOwned;
+}
+
+std::vector<EmplacementCfg_item> EmplacementConfig::GetAll() {
+    const auto rows = ConfigManager::Rows<EmplacementConfig>();
+    return {rows.begin(), rows.end()};
+}
+
+}  // namespace tidehall

@@ -1,0 +1,53 @@
+#include "fish/ui/cannons/ui_emplacement_small.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/component_type.h"
+#include "engine/ui/image.h"
+#include "fish/session/room/fish_game_mgr.h"
+#include "framework/audio/audio_mgr.h"
+#include "framework/windows/ui_resouce_path.h"
+
+namespace tidehall {
+
+DEFINE_COMPONENT(EmplacementItemSmall, ListRow, m_image, m_outlineImg, m_usingImg, OnUse)
+
+void EmplacementItemSmall::OnRenderer() {
+    const SkinState state = Item().State();
+    m_image->Load(fmt::format("{}p_{}{}", UIResoucePath::GameHuanpao, Item().type_ + 1,
+                              state == SkinState::NotOwned ? "_d" : ""));
+    m_outlineImg->SetActive(state == SkinState::InUse);
+    m_usingImg->SetActive(state == SkinState::InUse);
+}
+
+void EmplacementItemSmall::OnUse() {
+    if (Item().State() != SkinState::Owned) return;
+    AudioMgr::Play("Game/ChoosePao");
+    FishGameMgr::Instance()->QuestSwitchCannon(static_cast<uint8_t>(Item().type_));
+}
+
+DEFINE_COMPONENT(UIEmplacementSmall, UIBase, m_strip, m_listParent, OnTab)
+
+void UIEmplacementSmall::OnCreate() {
+    Split();
+    FishGameMgr::Instance()->CannonSwitchCallBack.Add(this, [this](const FishPlayer& player) {
+        if (player.IsSelf()) Split();
+    });
+}
+
+void UIEmplacementSmall::OnTab(Tab tab) {
+    AudioMgr::PlayClick();
+    m_curUIState = tab;
+    Split();
+}
+
+void UIEmplacementSmall::Split() {
+    std::vector<EmplacementCfg_item> skins = EmplacementConfig::GetAll();
+    std::erase_if(skins, [this](const EmplacementCfg_item& skin) {
+        return (skin.State() == SkinState::NotOwned) != (m_curUIState == Tab::NotOwned);
+    });
+    m_listParent->SetItems(std::move(skins));
+    m_listParent->ScrollToStart();
+}
+
+}  // namespace tidehall

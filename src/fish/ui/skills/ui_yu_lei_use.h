@@ -1,0 +1,35 @@
+// Asks how many torpedoes to fire, and shows what they will bring.
+#pragma once
+
+#include <string>
+
+#include "framework/windows/ui_pop_up.h"
+
+namespace tidehall {
+
+class InputField;
+class Text;
+
+class UIYuLeiUse : public UIPopUp {
+    COMPONENT(UIYuLeiUse)
+
+public:
+    void SetData(int min, int max);
+
+    Callback<int> OnUseYuLei;
+
+private:
+    void OnStep(int by) { SetCount(m_useNum + by); }
+    void OnInput(std::string text);
+    void SetCount(int64_t count);
+    void OnYes();
+
+    Handle<InputField> m_input_use;
+    Handle<Text> m_txt_get;
+
+    int m_useNum = 0;
+    int m_min = 0;
+    int m_max = 0;
+};
+
+}  // namespace tidehall

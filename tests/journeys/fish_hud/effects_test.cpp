@@ -1,0 +1,70 @@
+#include "fish/session/views/world_effects.h"
+#include "fish/ui/effects/fly_gold.h"
+#include "journeys/fish/fish_journey.h"
+
+namespace tidehall {
+namespace {
+
+using CatchEffects = FishJourney;
+
+TEST_F(CatchEffects, ACatchShowsItsScoreAndItsCoinsFlyToTheSeat) {
+    EnterFishRoom();
+    Catch(Release(FishType::SHAYU));
+    const std::string won = std::to_string(40 * My().CurMulriple());
+    See("jinText", "+" + won);
+    Shot("effect-catch", 0.3);
+    Pass(2);
+    EXPECT_EQ(TextOf("LunPan/label"), won);
+    Gone("jin_Gold");
+    Gone("LunPan");
+}
+
+TEST_F(CatchEffects, BannersTakeTurnsAndABossPaysBig) {
+    EnterFishRoom();
+    const int dragon = Sea().Spawn(FishType::JINLONG);
+    Sea().Spawn(FishType::XUANGUI);
+    Wait("boss_jinlong");
+    Shot("effect-boss", 1.2);
+    EXPECT_FALSE(Has("boss_xuangui"));
+    Wait("boss_xuangui");
+    Pass(6);
+    Catch(dragon);
+    Shot("effect-BaoFu", 0.6);
+    EXPECT_TRUE(Has("BaoFu"));
+
+    for (const char* name : {"yuchaolaixi 1", "shuiping"}) {
+        WorldEffects::Instance().OnBanner(name);
+        Wait(name);
+        Shot(std::string("effect-") + name, 1.2);
+    }
+}
+
+TEST_F(CatchEffects, AKingChainsItsSubjectsAndABombBlasts) {
+    EnterFishRoom();
+    Sea().Spawn(FishType::XIAOCHOUYU, 4, 3);
+    Catch(Release(FishType::YUWANG6));
+    EXPECT_EQ(Count("diansiyu"), Count("shandianlian") + 1);
+    Shot("effect-chain", 0.3);
+    Catch(Release(FishType::SHAN));
+    EXPECT_TRUE(Has("quanpingbaozha"));
+    Shot("effect-bomb", 0.2);
+}
+
+TEST_F(CatchEffects, TheSnakeKingShowsItsWorth) {
+    EnterFishRoom();
+    Catch(Release(FishType::SHEWANG));
+    Wait("UIFishdied");
+    Shot("UIFishdied", 2.5);
+    Gone("UIFishdied");
+}
+
+TEST_F(CatchEffects, AHugeDropFliesAsAFewModels) {
+    EnterFishRoom();
+    const FlyItem diamond[] = {FlyItem::diamond};
+    WorldEffects::Instance().OnFlyGold({{683, 400, 0}, *My().GoldScreenPos(), INT64_MAX, diamond});
+    Step();
+    EXPECT_EQ(Count("FlyGold/Diamond"), FlyGold::kMostModels);
+}
+
+}  // namespace
+}  // namespace tidehall

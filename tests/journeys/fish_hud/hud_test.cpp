@@ -1,0 +1,219 @@
+#include "engine/platform/settings.h"
+#include "fish/session/input/game_cmd.h"
+#include "fish/session/scene/scene_const.h"
+#include "journeys/fish/fish_journey.h"
+#include "practice/fish/fish_record.h"
+
+namespace tidehall {
+namespace {
+
+using practice::Asset;
+
+class FishHudJourney : public FishJourney {
+protected:
+    void OpenMenu(std::string_view entry) {
+        Click("UIGame/jianTou");
+        Pass(1);
+        Click("leftBackBut/" + std::string(entry));
+    }
+
+    size_t Uses() { return RoomService().CountRequests(MDM_GF_GAME, SUB_C_USE_PROP); }
+    practice::FishRecord& Record() { return Me().State<practice::FishRecord>(); }
+};
+
+TEST_F(FishHudJourney, ABusyRoomFitsEveryScreenAndItsDrawBudget) {
+    EnterFishRoom(Waters::Busy);
+    Touch({800, 500}, 4);
+    Shot("UIGame", 0.1);
+    EXPECT_LE(DrawCalls(), 60);
+    Click("UIGame/jianTou");
+    Shot("UIGame-menu", 1);
+    Touch(kOpenSea);
+    Gone("leftBackBut");
+    Resize(1024, 768);
+    Shot("UIGame-4x3", 3);
+    Resize(1792, 768);
+    Shot("UIGame-21x9", 3);
+    EXPECT_LT(glm::distance(Vec2(*My().GoldScreenPos()), PointOf("gun_bl/goldPos")), 2);
+}
+
+TEST_F(FishHudJourney, ALockIsBoughtAndUsedAndALongPressRepeatsIt) {
+    Me().SetBalance(Asset::Lock, 0);
+    EnterFishRoom();
+    Release(FishType::SHAYU);
+    FishRooms().luck = kNeverCatch;
+    const int64_t diamonds = Me().Diamonds();
+    Click("lockSkill");
+    Shot("UIBuyHint");
+    Click("UIBuyHint/tog_hint");
+    Click("UIBuyHint/btn_sure");
+    Wait("aimImages0");
+    Shot("UIGame-lock");
+    EXPECT_EQ(Me().Diamonds(), diamonds - Room().Config().GetPropCost(FishPropType::PropLock));
+    Click("lockSkill");
+    See("其炮弹不会打中其他鱼");
+    Shot("UIGame-tooltip");
+    Until([] { return !My().InSkillCD(FishPropType::PropLock); });
+
+    Click("lockSkill");
+    Until([&] { return Uses() == 2; });
+    EXPECT_FALSE(Has("UIBuyHint"));
+    EXPECT_EQ(TextOf("gun_bl/zuan"), std::to_string(Me().Diamonds()));
+}
+
+TEST_F(FishHudJourney, ALongPressRepeatsASkillUntilTheNextPress) {
+    Me().SetBalance(Asset::Lock, 1000);
+    EnterFishRoom();
+    EXPECT_EQ(TextOf("lockSkill/num"), "999+");
+    Hold("lockSkill", 2.3);
+    EXPECT_EQ(Uses(), 1u);
+    Until([&] { return Uses() == 2; });
+    Click("lockSkill");
+    Until([] { return !My().InSkillCD(FishPropType::PropLock); });
+    Pass(1);
+    EXPECT_EQ(Uses(), 2u);
+    EXPECT_EQ(TextOf("lockSkill/num"), "998");
+}
+
+TEST_F(FishHudJourney, CrazyFireChargesRapidFire) {
+    EnterFishRoom();
+    const float pace = SceneConst::Instance().FireCD;
+    Click("fireSkill");
+    Shot("UIGame-crazy");
+    while (!Has("effect_canUse") && Has("gun_bl/AngerCircle")) Touch(kOpenSea, 1);
+    Click("quick_skill");
+    Until([] { return My().quick_state; });
+    Touch(kOpenSea, 0.8);
+    Shot("UIGame-rapid", 0.1);
+    EXPECT_LT(SceneConst::Instance().FireCD, pace);
+    Gone("txt_CD");
+    Until([=] { return SceneConst::Instance().FireCD == pace; });
+    ExpectSeatsMatchLedger();
+}
+
+TEST_F(FishHudJourney, FreezeSummonAndTorpedoes) {
+    Me().SetBalance(Asset::Torpedo, 3);
+    EnterFishRoom();
+    Release(FishType::XIAOCHOUYU, 4);
+    Click("iceSkill");
+    Wait("ICE");
+    Shot("UIGame-freeze", 0.8);
+    Gone("ICE");
+    Click("callSkill");
+    Wait("zhaohuan");
+    Shot("UIGame-summon", 2);
+
+    Click("yuLeiSkill");
+    Type("input_use", "12");
+    EXPECT_EQ(TextOf("txt_get"), std::to_string(3 * Room().Config().Record().iYuLeiScore));
+    Click("btn_reduce");
+    Shot("UIYuLeiUse");
+    Click("btn_yes");
+    Until([&] { return Me().Balance(Asset::Torpedo) == 1; });
+    Pass(6);
+    ExpectSeatsMatchLedger();
+}
+
+TEST_F(FishHudJourney, ALevelIsUnlockedAndASkinSwitched) {
+    Me().cannonLevel = 2;
+    Record().GrantSkin(1, 3700);
+    EnterFishRoom();
+    Pass(5);
+    Click("UIGame/levelUp");
+    Shot("UIGame-levelUp", 1.2);
+    Click("jieSuo");
+    Wait("shengjipaotaijinbi");
+    Shot("UIGame-levelUpDone");
+    EXPECT_EQ(Me().cannonLevel, 3);
+    EXPECT_EQ(TextOf("gun_bl/mul"), std::to_string(CannonMultiple(3)));
+    Click("gun_bl/add");
+    EXPECT_EQ(My().CurGunLv(), Room().Config().RoomMinLv());
+    Click("gun_bl/reduce");
+    EXPECT_EQ(My().CurGunLv(), 3);
+    ExpectSeatsMatchLedger();
+
+    Click("gunParentButton");
+    Click("UIEmplacementSmall/image#1");
+    Wait("gun_bl/Pao1");
+    Shot("UIEmplacementSmall", 3);
+    Touch({1000, 600});
+    OpenMenu("skins");
+    Shot("UIEmplacement");
+    Click("UIEmplacement/sure");
+    Wait("gun_bl/Pao0");
+}
+
+TEST_F(FishHudJourney, TheMenuShowsTheCodexAndChangesTableOnceInFiveSeconds) {
+    EnterFishRoom();
+    OpenMenu("codex");
+    See("小黄鱼");
+    Shot("UIFishFpectrum");
+    for (int swipe = 0; swipe < 4; ++swipe) Drag({683, 150}, {683, 600});
+    See("娜迦女王");
+    Shot("UIFishFpectrum-bosses", 1.5);
+    Click("UIFishFpectrum/_Close");
+
+    const int table = Table().Number();
+    Click("changeTable");
+    See("changeTableCD", "5");
+    Until([&] { return Table().Number() != table; });
+    const int next = Table().Number();
+    Click("changeTable");
+    Gone("changeTableCD");
+    EXPECT_EQ(Table().Number(), next);
+    Touch(kOpenSea);
+    Catch(Release(FishType::HAIGUI));
+    ExpectSeatsMatchLedger();
+}
+
+TEST_F(FishHudJourney, LeavingDestroysTheHudFromItsOwnClick) {
+    EnterFishRoom();
+    Catch(Release(FishType::SHAYU));
+    OpenMenu("leave");
+    Wait("UINormalGame");
+    ExpectLedgerShown();
+}
+
+TEST_F(FishHudJourney, WithRewardFishLeavingAsksFirst) {
+    Record().lottery.byFishCnt = 3;
+    EnterFishRoom();
+    OpenMenu("leave");
+    See("只要再获得2条奖励鱼");
+    Shot("UIBackHall");
+    Click("goOn_Btn");
+    Click("leave");
+    Click("Back_Btn");
+    Wait("UINormalGame");
+}
+
+TEST_F(FishHudJourney, AnIdlePlayerIsWarnedAndThenTakenOut) {
+    patience = 140;
+    EnterFishRoom();
+    Wait("UIHintExit");
+    Shot("UIHintExit", 2);
+    Touch(kOpenSea);
+    Pass(12);
+    EXPECT_FALSE(Has("UIHintExit"));
+    Wait("UIHintExit");
+    Wait("UINormalGame");
+}
+
+TEST_F(FishHudJourney, TheDebugSettingBringsTheTuningPanel) {
+    Step();
+    Settings::Instance().SetInt(GameCMD::kSetting, 1);
+    EnterFishRoom();
+    const float pace = SceneConst::Instance().FireCD;
+    Click("btn_show");
+    Type("bullet_Limit", "7");
+    Type("bullet_CD", "quick");
+    Press(Key::Enter);
+    EXPECT_EQ(SceneConst::Instance().bulletLimit, 7);
+    EXPECT_EQ(SceneConst::Instance().FireCD, pace);
+    Shot("UIWG");
+    Log::Info("a line for the viewer");
+    Click("btn_Report");
+    See("a line for the viewer");
+}
+
+}  // namespace
+}  // namespace tidehall
