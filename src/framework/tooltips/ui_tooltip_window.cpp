@@ -11,7 +11,7 @@ DEFINE_COMPONENT(UITooltipWindow, Component, toolTipType, img, isShowIng)
 
 void UITooltipWindow::ShowOn(EToolTipType gesture) {
     const auto manager = UITooltipWindowManager::Instance();
-    if (manager && isShowIng && gesture == toolTipType) manager->Show(GetNode(), img);
+    if (manager && isShowIng && !img.empty() && gesture == toolTipType) manager->Show(GetNode(), img);
 }
 
 void UITooltipWindow::OnPointerUp(const PointerEvent&) {

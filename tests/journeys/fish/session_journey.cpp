@@ -122,7 +122,9 @@ TEST_F(FishSession, FromATopChairTheTableIsTurnedOver) {
     EnterFishRoom();
     EXPECT_EQ(My().ChairId(), 2);
     EXPECT_EQ(My().SortChairId(), 1);
-    const int fish = Release(HAIGUI);
+    constexpr int kAlongTheTop = 2;
+    const int fish = Sea().Spawn(HAIGUI, 1, kAlongTheTop);
+    Pass(8);
     EXPECT_LT(World().GetFish(fish, true)->ScreenPosition().y, 384) << "its path runs above the middle";
     Catch(fish);
     ExpectSeatsMatchLedger();
@@ -130,6 +132,7 @@ TEST_F(FishSession, FromATopChairTheTableIsTurnedOver) {
 
 TEST_F(FishSession, TheGateHoldsShotsBack) {
     EnterFishRoom();
+    Click("gun_bl/reduce");
     Touch(kOpenSea, 8);
     EXPECT_EQ(ShotsFired(), 25u) << "with no fish to hit, the bullets stay in flight";
 

@@ -37,7 +37,7 @@ TEST_F(FishHudJourney, ABusyRoomFitsEveryScreenAndItsDrawBudget) {
     EXPECT_LT(glm::distance(Vec2(*My().GoldScreenPos()), PointOf("gun_bl/goldPos")), 2);
 }
 
-TEST_F(FishHudJourney, ALockIsBoughtAndUsedAndALongPressRepeatsIt) {
+TEST_F(FishHudJourney, WithNoLockOwnedOneIsBoughtAndUsed) {
     Me().SetBalance(Asset::Lock, 0);
     EnterFishRoom();
     Release(FishType::SHAYU);
@@ -78,6 +78,8 @@ TEST_F(FishHudJourney, ALongPressRepeatsASkillUntilTheNextPress) {
 TEST_F(FishHudJourney, CrazyFireChargesRapidFire) {
     EnterFishRoom();
     const float pace = SceneConst::Instance().FireCD;
+    FishRooms().luck = kNeverCatch;
+    Release(FishType::JINGYU, 3);
     Click("fireSkill");
     Shot("UIGame-crazy");
     while (!Has("effect_canUse") && Has("gun_bl/AngerCircle")) Touch(kOpenSea, 1);

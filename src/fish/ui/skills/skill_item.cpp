@@ -35,7 +35,6 @@ void SkillItem::SetMaskValue(float share) {
 
 void SkillItem::SetTooltip(std::string_view text) {
     m_tooltip->img = text;
-    m_tooltip->isShowIng = !text.empty();
 }
 
 void SkillItem::SetAutoUse(bool on) {
