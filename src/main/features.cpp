@@ -18,6 +18,7 @@
 #include "practice/games/niuniu_table.h"
 #include "practice/games/slot_machine.h"
 #include "practice/room/rooms.h"
+#include "practice/tasks/quests.h"
 
 namespace tidehall {
 
@@ -47,6 +48,7 @@ void JoinPracticeFeatures([[maybe_unused]] practice::Server& server) {
     server.Add<practice::FishRooms>(ReadFile(Assets::DefaultFolder() + "/" + StoreSeverCfg::kFile).value_or(""));
 
     // Tasks, tutorial, guild and events
+    server.Add<practice::Quests>();
 
     // Table games
     practice::AddSlotRoom(server);

@@ -30,7 +30,9 @@ enum class Deed {
     UseProp,         // the detail is the FishPropType
     UpgradeCannon,   // the detail is the new multiplier
     DrawLottery,
-    SitDown,  // the detail is the room's lowest multiplier; 0 outside the fish game
+    GrabRedPack,
+    PlayMinute,  // in a fish room
+    SitDown,     // the detail is the room's lowest multiplier; 0 outside the fish game
 };
 
 // The experience with which a level begins. Levels count from 1.
