@@ -12,11 +12,13 @@
 #include "games/hundred/niuniu/mini_niu_niu_game.h"
 #include "games/hundred/slot/mini_sglb_game.h"
 #include "hall/commerce/commerce.h"
+#include "hall/guild/guild.h"
 #include "practice/commerce/commerce.h"
 #include "practice/fish/fish_rooms.h"
 #include "practice/games/car_table.h"
 #include "practice/games/niuniu_table.h"
 #include "practice/games/slot_machine.h"
+#include "practice/guild/guild.h"
 #include "practice/room/rooms.h"
 #include "practice/tasks/quests.h"
 
@@ -31,6 +33,7 @@ void JoinClientFeatures() {
     WorldEffects::Instance().OnWorldOpen.Add(&WorldEffects::Instance(), &FishGamePopupEffects::Open);
 
     // Tasks, tutorial, guild and events
+    RegisterGuild();
 
     // Table games
     GameRegistry::Instance().Add<MiniSGLBGame>(ERoomStateIng::SGLB);
@@ -49,6 +52,7 @@ void JoinPracticeFeatures([[maybe_unused]] practice::Server& server) {
 
     // Tasks, tutorial, guild and events
     server.Add<practice::Quests>();
+    practice::AddGuild(server);
 
     // Table games
     practice::AddSlotRoom(server);
