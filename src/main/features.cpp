@@ -19,6 +19,8 @@
 #include "practice/games/niuniu_table.h"
 #include "practice/games/slot_machine.h"
 #include "practice/guild/guild.h"
+#include "practice/profile/profiles.h"
+#include "practice/profile/sharing.h"
 #include "practice/room/rooms.h"
 #include "practice/tasks/quests.h"
 
@@ -43,6 +45,8 @@ void JoinClientFeatures() {
 
 void JoinPracticeFeatures([[maybe_unused]] practice::Server& server) {
     // Profile and sharing
+    server.Add<practice::Profiles>();
+    server.Add<practice::Sharing>();
 
     // Commerce and rewards
     practice::AddCommerce(server);

@@ -1,6 +1,7 @@
 #include "fish/ui/effects/fish_game_popup_effects.h"
 
 #include "app/boot/game_mgr.h"
+#include "app/share/boss_share.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_type.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr float kExplosionSeconds = 2;
 constexpr float kSnakeKingSeconds = 7;
+constexpr float kShareOfferSeconds = 5;
 // How far from its cannon a seat's popup stands, in world units.
 constexpr float kSeatPopupOffset = 4.5f;
 // In pixels above the middle of the screen.
@@ -109,11 +111,15 @@ void FishGamePopupEffects::ShowPopup(const FishMoment& moment, const AStateConfi
     }
 }
 
-void FishGamePopupEffects::OfferShare(const FishMoment& moment, const AStateConfig&) {
+void FishGamePopupEffects::OfferShare(const FishMoment& moment, const AStateConfig& config) {
     if (moment.fish.Type() == FishType::SHEWANG) {
         const int mul = std::max(moment.ExtraMul, 1);
         return UIFishdied::Show(moment.score / mul, mul, kSnakeKingSeconds);
     }
+    const auto badge = WindowMgr::CreateUIByName<UIshareQiE>(config.UIEffectPath);
+    if (!badge) return;
+    badge->Init({moment.fish.Type(), moment.score, moment.fish.Lv()});
+    Delay(kShareOfferSeconds, {badge.Get(), &UIBase::Close});
 }
 
 }  // namespace tidehall

@@ -1,4 +1,4 @@
-#include "games/table/volume_controls.h"
+#include "app/settings/volume_controls.h"
 
 #include "app/boot/stored_keys.h"
 #include "engine/platform/settings.h"

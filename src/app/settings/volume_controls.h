@@ -1,4 +1,4 @@
-// The two sliders of a table's settings. They act at once and are stored.
+// The sliders for music and effects, in the hall's settings and at the tables. They act at once and are stored.
 #pragma once
 
 #include "engine/scene/component.h"
