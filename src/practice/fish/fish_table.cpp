@@ -74,6 +74,8 @@ void FishTable::OnGameOption(Player& player) {
     player.Send(MDM_GR_CUSTOM, SUB_S_QUEST_Update, quests);
     const auto played = static_cast<int64_t>(player.account.State<FishRecord>().playedSeconds);
     player.Send(MDM_GR_CUSTOM, SUB_S_QUEST_PlayedTime, CMD_Base_QuestPlayedTime{.played_time_ = played});
+    // Christmas, the first activity, never ends here.
+    player.Send(MDM_GF_GAME, SUB_S_ALL_ACTIVITY_STATE, CMD_S_AllActivityState{.bTimeState = {1}, .bValidState = {1}});
 
     OnStatus(player, status);
     player.Send(MDM_GF_FRAME, SUB_GF_GAME_SCENE, status);

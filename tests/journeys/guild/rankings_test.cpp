@@ -94,7 +94,8 @@ TEST_F(Rankings, TheChristmasBoardOpensInAFishRoomAfterTheHallLinkHasGoneIdle) {
     Click("UIHall/FastBeginGame_Btn");
     Wait("UIGame");
     Pass(20);
-    WindowMgr::CreateUIByName("ShengDan/UIShengDan");
+    Shot("UIGame_christmas");
+    Click("UIGame/shengdan");
     Wait("UIShengDan/row");
     Shot("UIShengDan_room");
     Click("UIShengDan/closeBtn");
