@@ -104,6 +104,7 @@ TEST_F(Gallery, MasksClipAndTheVeilStaysStill) {
     ASSERT_TRUE(engine.OpenOffscreen());
     Show(R"(<Include template="Theme/Gallery"/>)");
     const Vec2 belowList(At("list").x, ScreenRect(*canvas->Search("list")).min.y - 14), corner(4, 4);
+    Get<ListView>("list")->Clear();
     const auto empty = Screen::Instance().Capture();
 
     Get<ListView>("list")->Fill(50, {&listener, [](Node& row, int i) { row.Search<Text>("place")->SetNumber(i + 1); }});

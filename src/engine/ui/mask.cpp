@@ -11,7 +11,9 @@ void Mask::Enclose(DrawList& list) {
     if (m_shape) {
         list.MaskWith(m_shape, GetNode().LocalRect());
     } else {
-        list.ClipTo(GetNode().LocalRect());
+        Rect box = GetNode().LocalRect();
+        box.max.x += m_roomOnRight;
+        list.ClipTo(box);
     }
 }
 

@@ -12,11 +12,15 @@ class Mask : public Drawable {
 public:
     void SetShape(Sprite shape) { m_shape = std::move(shape); }
 
+    // Lets what is drawn, though not touches, reach this far beyond the box's right edge.
+    void SetRoomOnRight(float room) { m_roomOnRight = room; }
+
     bool IsGroup() const override { return true; }
     void Enclose(DrawList& list) override;
 
 private:
     Sprite m_shape;
+    float m_roomOnRight = 0;
 };
 
 }  // namespace tidehall

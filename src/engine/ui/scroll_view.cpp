@@ -169,6 +169,8 @@ void ScrollView::ShowBar(Vec2 offset, Vec2 maxOffset) {
     const float length = std::max(view / (view + maxOffset.y), kShortestBar);
     const float top = 1 - (1 - length) * Clamp01(offset.y / maxOffset.y);
     bar->SetAnchors({1, top - length}, {1, top});
+    // The bar may stand beside the view, clear of the rows.
+    GetComponent<Mask>()->SetRoomOnRight(std::max(bar->AnchoredPosition().x + bar->LocalRect().max.x, 0.f));
 }
 
 }  // namespace tidehall

@@ -30,21 +30,32 @@ void CMutilSocket::BeginConnect(ConnectCallback onResult) {
     if (GetSocketStatus() == SOCKET_STATUS_CONNECT) return ReportConnected();
 
     ReleaseResource();
-    if (const int error = StartLinks()) return ReportConnectFailed(error);
+    AwaitLinks(setup.throughGateways ? StartGatewayLinks(setup.gateways) : StartDirectLink());
+}
+
+void CMutilSocket::Connect(const std::vector<GatewayServerInfo>& gateways, size_t linksPerSend) {
+    ReleaseResource();
+    m_state.linksPerSend = std::max<size_t>(linksPerSend, 1);
+    AwaitLinks(StartGatewayLinks(gateways));
+}
+
+void CMutilSocket::AwaitLinks(int startError) {
+    if (startError != 0) return ReportConnectFailed(startError);
     m_state.status = SOCKET_STATUS_WAIT;
     m_state.connectLimit.Restart();
 }
 
-int CMutilSocket::StartLinks() {
-    m_state.throughGateways = setup.throughGateways;
-    if (!setup.throughGateways) {
-        const AddressInfo* address = setup.pool.Current();
-        if (!address) return kConnectErrorEmptyPool;
-        if (address->strAddress.empty()) return kConnectErrorNotStarted;
-        StartLink(0, *address);
-        return 0;
-    }
-    for (const GatewayServerInfo& gateway : setup.gateways) {
+int CMutilSocket::StartDirectLink() {
+    const AddressInfo* address = setup.pool.Current();
+    if (!address) return kConnectErrorEmptyPool;
+    if (address->strAddress.empty()) return kConnectErrorNotStarted;
+    StartLink(0, *address);
+    return 0;
+}
+
+int CMutilSocket::StartGatewayLinks(const std::vector<GatewayServerInfo>& gateways) {
+    m_state.throughGateways = true;
+    for (const GatewayServerInfo& gateway : gateways) {
         const bool known = std::any_of(m_links.begin(), m_links.end(),
                                        [&](const auto& link) { return link->GetSocketID() == gateway.nID; });
         if (!known && !gateway.strAddress.empty()) StartLink(gateway.nID, {gateway.strAddress, gateway.nPort});
@@ -58,8 +69,10 @@ void CMutilSocket::StartLink(uint16_t id, AddressInfo address) {
     m_links.back()->BeginConnect();
 }
 
-void CMutilSocket::OnEventTCPSocketLink(TcpClientGroup&, int error) {
+void CMutilSocket::OnEventTCPSocketLink(TcpClientGroup& link, int error) {
     if (error == 0) {
+        const NetworkType family = link.GetIPInfo().IsIP4() ? NetworkType_IP4 : NetworkType_IP6;
+        m_state.networkType = static_cast<NetworkType>(m_state.networkType | family);
         // A gateway speaks first, and the socket counts as connected only then.
         if (!m_state.throughGateways) ReportConnected();
     } else if (!CarryOnWithOtherLinks()) {
@@ -207,6 +220,20 @@ void CMutilSocket::UpdateTimers() {
     if (m_state.idleLimit.Expire(now)) return CloseSocket(TimeOut_ShortConnect);
     if (m_state.endingLimit.Expire(now)) return CloseSocket(SHUT_REASON_REMOTE);
     if (m_state.nextHeartbeat.Expire(now)) SendHeartbeat();
+}
+
+std::string CMutilSocket::GetAddress() const {
+    if (m_state.throughGateways) return std::to_string(m_links.size()) + "Socket";
+    return m_links.empty() ? "" : m_links.front()->Address().strAddress;
+}
+
+IPInfo CMutilSocket::GetIPInfo() const {
+    if (m_state.throughGateways) return {.nIP4 = static_cast<uint32_t>(m_links.size())};
+    return m_links.empty() ? IPInfo() : m_links.front()->GetIPInfo();
+}
+
+uint16_t CMutilSocket::GetPort() const {
+    return m_links.empty() ? 0 : m_links.front()->Address().nPort;
 }
 
 void CMutilSocket::AddTo(WireTally& tally) const {

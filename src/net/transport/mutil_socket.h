@@ -17,8 +17,13 @@
 
 namespace tidehall {
 
+// The address families of a socket's links, one bit each.
+enum NetworkType { NetworkType_None, NetworkType_IP4, NetworkType_IP6, NetworkType_IP46 };
+
 class CMutilSocket final : public ISocketInterface, private IMutilSocketSink {
 public:
+    static constexpr size_t DefaultCount_SendToGatewayServer3 = 2;
+
     // Read at every connect.
     struct Setup {
         bool throughGateways = false;
@@ -35,8 +40,19 @@ public:
     int32_t GetDifferenceTime() const { return m_nTimeDifference; }
     double GetNetworkDealy() const { return m_fTimeDealy; }
 
+    // For diagnosis. Through gateways, the address is the number of links, and the port is the first link's.
+    std::string GetAddress() const;
+    IPInfo GetIPInfo() const;
+    uint16_t GetPort() const;
+    NetworkType GetNetworkType() const { return m_state.networkType; }
+
     // While connecting it only replaces the callback; while connected it reports 0 again.
     void BeginConnect(ConnectCallback onResult);
+    // Starts afresh through these gateways in place of the setup's, and reports to the latest callback. Lists with
+    // numeric addresses come through WithAddressTexts.
+    void Connect(const std::vector<GatewayServerInfo>& gateways, size_t linksPerSend);
+    // While false the socket reads as idle, and no lost link returns.
+    void SetReconnect(bool wanted) { m_state.ending = !wanted; }
     // A connected socket reports a shutdown with the reason, a connecting one the connect result minus the reason.
     void CloseSocket(ShutReason reason);
     void SendData(MessageKey key, ByteView payload = {});
@@ -46,7 +62,6 @@ public:
     Setup setup;
 
 private:
-    static constexpr size_t DefaultCount_SendToGatewayServer3 = 2;
     // Seconds.
     static constexpr uint32_t TimeCheckConnectResult = 10;
     static constexpr uint32_t TimeCheckHeart_LogicConnect = 10;
@@ -58,6 +73,8 @@ private:
     struct State {
         SocketStatus status = SOCKET_STATUS_IDLE;
         bool throughGateways = false;
+        size_t linksPerSend = DefaultCount_SendToGatewayServer3;
+        NetworkType networkType = NetworkType_None;
         // A gateway has ended the connection, and the remaining links are about to close.
         bool ending = false;
         ShutReason lastLoss = SHUT_REASON_INSIDE;
@@ -75,7 +92,9 @@ private:
     bool IsShortConnect() const { return m_type == SocketType_Login; }
 
     // Connecting and closing.
-    int StartLinks();
+    int StartDirectLink();
+    int StartGatewayLinks(const std::vector<GatewayServerInfo>& gateways);
+    void AwaitLinks(int startError);
     void StartLink(uint16_t id, AddressInfo address);
     void OnEventTCPSocketLink(TcpClientGroup& link, int error) override;
     void OnEventTCPSocketShut(TcpClientGroup& link, ShutReason reason) override;

@@ -32,7 +32,7 @@ std::vector<TcpClientGroup*> CMutilSocket::FastestLinks() const {
         if (link->IsBound()) links.push_back(link.get());
     }
     std::stable_sort(links.begin(), links.end(), [](auto* a, auto* b) { return a->TimeTotal() < b->TimeTotal(); });
-    links.resize(std::min(links.size(), DefaultCount_SendToGatewayServer3));
+    links.resize(std::min(links.size(), m_state.linksPerSend));
     return links;
 }
 

@@ -30,6 +30,8 @@ public:
 
     uint16_t GetSocketID() const { return m_id; }
     SocketStatus GetSocketStatus() const { return m_client.GetSocketStatus(); }
+    const AddressInfo& Address() const { return m_address; }
+    const IPInfo& GetIPInfo() const { return m_client.GetIPInfo(); }
     bool IsBound() const { return m_bound; }
     uint32_t TimeTotal() const { return m_speed.TimeTotal(); }
 

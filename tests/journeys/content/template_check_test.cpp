@@ -1,4 +1,6 @@
 #include "engine/scene_fixture.h"
+#include "engine/ui/button.h"
+#include "framework/audio/audio_mgr.h"
 
 namespace tidehall {
 namespace {
@@ -11,6 +13,22 @@ TEST_F(TemplateCheck, EveryTemplateLoads) {
     errorsExpected = true;
     for (const std::string& path : paths) Templates::Instance().Load(path);
     for (const std::string& error : log.Errors()) ADD_FAILURE() << error;
+}
+
+// The engine carries a button's sound as a plain text, so loading does not look for the clip.
+TEST_F(TemplateCheck, EveryButtonsSoundExists) {
+    int sounds = 0;
+    for (const std::string& path : Templates::Instance().AllPaths()) {
+        const Handle<Node> tree = Templates::Instance().Load(path);
+        if (!tree) continue;
+        for (const Handle<Button>& button : tree->GetComponentsInChildren<Button>()) {
+            ClipName clip;
+            EXPECT_TRUE(ParseValue(button->Sound(), clip))
+                << path << ": " << button->GetNode().Path() << " names the missing clip " << clip.name;
+            sounds += !clip.name.empty();
+        }
+    }
+    EXPECT_GT(sounds, 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "net/protocol/records/quest.h"
 #include "net/protocol/records/rankings.h"
 #include "net/protocol/records/redeem_code.h"
+#include "net/protocol/records/reserved.h"
 #include "net/protocol/records/room.h"
 #include "net/protocol/records/room_user.h"
 #include "net/protocol/records/server_list.h"
@@ -32,6 +33,14 @@ namespace tidehall {
 static_assert(kWireSize<CMD_MB_LogonAccounts> == 241);
 static_assert(kWireSize<CMD_MB_LogonWX> == 187);
 static_assert(kWireSize<CMD_MB_RegisterAccounts> == 445);
+
+// reserved.h
+static_assert(kWireSize<CMD_S_Quick> == 4);
+static_assert(kWireSize<CMD_S_SealTime> == 6);
+static_assert(kWireSize<CMD_S_SnakeFishState> == 26);
+static_assert(kWireSize<CMD_GP_QuestWantAward> == 12);
+static_assert(kWireSize<CMD_GP_ReturnResourceUpdate_Message> == 257);
+static_assert(kWireSize<CMD_GP_RecordsQuery_returnwreqwre> == 200);
 
 // custom_user_data.h
 static_assert(kWireSize<SignConfigItem> == 17);
