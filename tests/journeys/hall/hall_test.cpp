@@ -31,11 +31,11 @@ TEST_F(Hall, EveryButtonOpensItsWindowAndTheHallComesBack) {
         {"redeemCode", "UIDuiHuanM"},
         {"rules", "UIRual", true},
         {"smaleBtn", "UISmalGame"},
-        {"tasks", "UITask"},
         {"activities", "UIQrnActivity", true},
         {"rankings", "Rank/UIRank"},
         {"guild", "Union/UIUnion"},
         {"btn_shengdan", "ShengDan/UIShengDan", true},
+        {"tasks", "UITask"},
     };
     LogIn();
     UserData::Instance().isLoginNow = true;
