@@ -70,11 +70,13 @@ TEST_F(Behaviours, SizeWatchersFollowTheirContent) {
     EXPECT_EQ(calls, "resized");
 }
 
-TEST_F(Behaviours, TallScreensEnlargeABackgroundAndKeepTheCanvassWidth) {
+TEST_F(Behaviours, ATallScreenShrinksEffectsEnlargesBackgroundsAndKeepsTheWidth) {
     Screen::Instance().Resize(1024, 768);
     const Handle<Node> background = Put(R"(<Node script="UIScreenAdapt"/>)");
     const Handle<Node> other = Make(R"(<Node><Camera/><Canvas script="UITest" match="1"/></Node>)")->Find("Canvas");
+    const Handle<Node> effect = Put(R"(<Node script="Suit_UI" type="Effect" target="glow"><Node name="glow"/></Node>)");
     Pass();
+    EXPECT_NEAR(effect->Find("glow")->LocalScale().x, 0.7496f, 0.001f);
     EXPECT_NEAR(background->LocalScale().y, 1.334f, 0.001f);
     EXPECT_NEAR(other->Size().x, Canvas::kReferenceSize.x, 0.01f);
 }

@@ -16,7 +16,7 @@ float Narrowness(Vec2 screen, Vec2 reference = Canvas::kReferenceSize) {
 
 ENUM_NAMES(Suit_UIType, "Background", "Effect")
 
-DEFINE_COMPONENT(Suit_UI, Component, m_type)
+DEFINE_COMPONENT(Suit_UI, Component, m_target, m_type)
 DEFINE_COMPONENT(UIScreenAdapt, Component)
 DEFINE_COMPONENT(UITest, Component)
 
@@ -27,7 +27,8 @@ Vec3 SuitFactor(Suit_UIType type, Vec2 screen) {
 }
 
 void Suit_UI::OnCreate() {
-    GetNode().SetLocalScale(GetNode().LocalScale() * SuitFactor(m_type, Screen::Instance().Size()));
+    const Handle<Node> target = m_target.empty() ? Handle<Node>(GetNode()) : GetNode().Search(m_target);
+    target->SetLocalScale(target->LocalScale() * SuitFactor(m_type, Screen::Instance().Size()));
 }
 
 float UIScreenAdapt::GetScale() {

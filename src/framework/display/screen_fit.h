@@ -10,13 +10,14 @@ enum class Suit_UIType { Background, Effect };
 // What a scale is multiplied by. A background lies flat before the camera, so its z is the screen's vertical.
 Vec3 SuitFactor(Suit_UIType type, Vec2 screen);
 
-// Scales its node once, as it is created.
+// Scales its node, or the node `target` below it, once, as it is created.
 class Suit_UI : public Component {
     COMPONENT(Suit_UI)
 
 private:
     void OnCreate() override;
 
+    std::string m_target;
     Suit_UIType m_type = Suit_UIType::Background;
 };
 
