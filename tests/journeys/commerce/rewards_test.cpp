@@ -39,7 +39,7 @@ TEST_F(Rewards, SignInMakeUpADayAndOpenABox) {
     const int64_t gold = Me().Gold();
     LogIn();
     UserData::Instance().isLoginNow = true;
-    WindowMgr::CreateUIByName("UICheck");
+    Click("UIHall/signIn");
     Click("UICheck/awardBox0");
     EXPECT_EQ(TextOf("UICheck/goldCount"), "10000");
     Shot("UICheck");
@@ -63,7 +63,7 @@ TEST_F(Rewards, SignInMakeUpADayAndOpenABox) {
 TEST_F(Rewards, MakingUpADayComparesAllOfTheGold) {
     Me().SetBalance(Asset::Gold, int64_t{1} << 32);
     LogIn();
-    WindowMgr::CreateUIByName("UICheck");
+    Click("UIHall/signIn");
     Click("UICheck/checkItems1/backGround");
     Answer("进行补签", "取消");
     UserData::Instance().SetUserScore(999);
@@ -74,7 +74,7 @@ TEST_F(Rewards, MakingUpADayComparesAllOfTheGold) {
 
 TEST_F(Rewards, MailIsTakenOneByOneOrAllAtOnceAndThenDeleted) {
     LogIn();
-    OpenFromHall("Email/UILEmail");
+    Click("UIHall/mail");
     Click("UILEmail/mail#0");
     See("UIEmailMessage/Time", "2026-12-24      10:00:00");
     Shot("UIEmailMessage", 0.8);
@@ -106,7 +106,7 @@ TEST_F(Rewards, MailIsTakenOneByOneOrAllAtOnceAndThenDeleted) {
 TEST_F(Rewards, DrawStopsOnThePrizeThatItAwards) {
     Me().SetBalance(Asset::Diamonds, 200);
     LogIn();
-    OpenFromHall("UILuckyLottor");
+    Click("UIHall/luckyDraw");
     Click("UILuckyLottor/poolBtn");
     Shot("UIHint");
     Click("UIHint/CLose");
@@ -134,7 +134,7 @@ TEST_F(Rewards, DrawStopsOnThePrizeThatItAwards) {
 
 TEST_F(Rewards, DrawThatIsRefusedUnansweredOrNonsenseAwardsNothing) {
     LogIn();
-    OpenFromHall("UILuckyLottor");
+    Click("UIHall/luckyDraw");
     const std::string diamonds = TextOf("UILuckyLottor/MyDiamondText");
     const auto expectNothingHappened = [&] {
         Until([&] { return CanClick("UILuckyLottor/Back"); });
@@ -161,7 +161,7 @@ TEST_F(Rewards, DrawThatIsRefusedUnansweredOrNonsenseAwardsNothing) {
 
 TEST_F(Rewards, ExchangedCardShowsItsCodeAndItsRecord) {
     LogIn();
-    OpenFromHall("UITicketStore");
+    Click("UIHall/ticket_btn");
     Shot("UITicketStore");
     Click("UITicketStore/duiHuanJiLuBtn");
     Wait("UITicketRecord/nullImage");
@@ -195,7 +195,8 @@ TEST_F(Rewards, ExchangedCardShowsItsCodeAndItsRecord) {
 
 TEST_F(Rewards, GoodCodeIsRedeemedAndBadOnesAreNot) {
     LogIn();
-    OpenFromHall("UIDuiHuanM");
+    Click("UIHall/service");
+    Click("UIHall/redeemCode");
     Shot("UIDuiHuanM");
     Click("UIDuiHuanM/duiHuan");
     See("请输入兑换码");

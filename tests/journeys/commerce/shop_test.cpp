@@ -10,7 +10,7 @@ using enum GoodsType;
 class Shop : public CommerceJourney {
 protected:
     void OpenShop() {
-        OpenFromHall("UILShop");
+        Click("UIHall/goldAdd");
         Wait("UILShop/pack");
     }
 };
@@ -161,7 +161,7 @@ TEST_F(Shop, ReviewModeCreditsThePackOnTheClientAlone) {
 TEST_F(Shop, MonthCardIsBoughtAndPaysOnceADay) {
     const int64_t gold = Me().Gold();
     LogIn();
-    WindowMgr::CreateUIByName("UIMonthCard");
+    Click("UIHall/monthCard_Btn");
     See("UIMonthCard/countTime", "无月卡");
     Shot("UIMonthCard", 1);
     Click("UIMonthCard/Get");
@@ -183,7 +183,7 @@ TEST_F(Shop, MonthCardIsBoughtAndPaysOnceADay) {
 
 TEST_F(Shop, FirstGiftIsSoldOnce) {
     LogIn();
-    WindowMgr::CreateUIByName("UIFirstPay");
+    Click("UIHall/firstPay_Btn");
     Shot("UIFirstPay", 1);
     Click("UIFirstPay/Get");
     Click("UIFirstPay/closePay");

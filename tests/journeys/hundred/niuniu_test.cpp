@@ -183,6 +183,27 @@ TEST_F(Niuniu, OddMessagesAndARoundWithoutABankerDoNoHarm) {
     EXPECT_EQ(TextOf("bankerName"), "无人坐庄");
 }
 
+TEST_F(Niuniu, ADelayedBetIsSummedWhenDueAndNeverInTheNextRound) {
+    SitDown();
+    for (practice::Player* robot : Table().Robots()) {
+        if (robot != Table().Banker()) robot->account.SetBalance(practice::Asset::Gold, 0);
+    }
+    SkipToBetting();
+    const CMD_S_PlaceJetton bet{
+        .wChairID = Table().Seats()[0], .cbJettonArea = 2, .lJettonScore = 1000, .wDelay = 2000};
+    Push(SUB_S_PLACE_JETTON, bet);
+    Pass(1.5);
+    EXPECT_EQ(TextOf("totalBet"), "0");
+    Pass(1);
+    EXPECT_EQ(TextOf("totalBet"), "1000");
+
+    Push(SUB_S_PLACE_JETTON, bet);
+    SkipToBetting();
+    Pass(3);
+    EXPECT_EQ(TextOf("totalBet"), "0");
+    EXPECT_EQ(LyingChips(), 0);
+}
+
 TEST_F(Niuniu, PanelsShowThePlayersAndTheRules) {
     SitDown();
     const practice::Account& seated = Table().AtChair(Table().Seats()[4])->account;

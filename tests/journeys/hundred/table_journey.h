@@ -18,7 +18,7 @@ protected:
     void SitDown(int64_t gold = kGold) {
         Me().SetBalance(practice::Asset::Gold, gold);
         LogIn();
-        OpenFromHall("UISmalGame");
+        Click("UIHall/smaleBtn");
         EnterFromPanel();
     }
 

@@ -1,6 +1,7 @@
 #include "app/update/mini_game_update_mgr.h"
 #include "base/files.h"
 #include "engine/assets/assets.h"
+#include "games/hundred/panel/ui_smal_game.h"
 #include "journeys/hall_journey.h"
 #include "practice/web/web_site.h"
 
@@ -9,10 +10,14 @@ namespace {
 
 using SmallGames = HallJourney;
 
+auto SlotArchive() {
+    return *ReadFile(Assets::Instance().BuiltInArchiveFolder() + "minigame/SGLB/sglb.zip");
+}
+
 TEST_F(SmallGames, OnlyGamesThatAreSwitchedOnShowAndTheyNeedGold) {
     Me().SetBalance(practice::Asset::Gold, 999);
     LogIn();
-    OpenFromHall("UISmalGame");
+    Click("UIHall/smaleBtn");
     Shot("UISmalGame");
     const Vec2 firstPlace = PointOf("BCBM");
     Click("UISmalGame/SGLB");
@@ -22,7 +27,8 @@ TEST_F(SmallGames, OnlyGamesThatAreSwitchedOnShowAndTheyNeedGold) {
     Wait("UIHall");
 
     UserData::Instance().CustomUserData.HundredGameSwitchInfo.bHundredGame605 = 2;
-    OpenFromHall("UISmalGame");
+    Click("UIHall/smaleBtn");
+    Wait("UISmalGame");
     EXPECT_FALSE(Has("BCBM"));
     EXPECT_EQ(PointOf("BRNN"), firstPlace);
 }
@@ -31,7 +37,7 @@ TEST_F(SmallGames, APackageThatFailsStaysDueAndAClickFetchesItAgain) {
     auto& site = Server().Get<practice::WebSite>();
     site.Publish("minigame/SGLB/Version.txt", "minigame/SGLB/extra.zip|1\n");
     LogIn();
-    OpenFromHall("UISmalGame");
+    Click("UIHall/smaleBtn");
     Wait("SGLB/tick");
     Shot("UISmalGame-pending");
     Click("SGLB");
@@ -39,10 +45,25 @@ TEST_F(SmallGames, APackageThatFailsStaysDueAndAClickFetchesItAgain) {
     Click("UIMessageBox/SureButton");
     EXPECT_TRUE(Has("SGLB/tick"));
 
-    site.Publish("minigame/SGLB/extra.zip",
-                 *ReadFile(Assets::Instance().BuiltInArchiveFolder() + "minigame/SGLB/sglb.zip"));
+    site.Publish("minigame/SGLB/extra.zip", SlotArchive());
     Click("SGLB");
     Gone("SGLB/tick");
+    Click("SGLB");
+    Wait("UISGLB");
+}
+
+TEST_F(SmallGames, ADownloadThatEndsBehindAClosedPanelCounts) {
+    auto& site = Server().Get<practice::WebSite>();
+    site.Publish("minigame/SGLB/Version.txt", "minigame/SGLB/extra.zip|1\n");
+    site.Publish("minigame/SGLB/extra.zip", SlotArchive());
+    LogIn();
+    Click("UIHall/smaleBtn");
+    Wait("SGLB/tick");
+    // No frame passes between the two, or the download would be over.
+    EXPECT_TRUE(Find<SmallGameIcon>("SGLB").IsDownGame());
+    WindowMgr::GetUIByName("UISmalGame")->Close();
+
+    Click("UIHall/smaleBtn");
     Click("SGLB");
     Wait("UISGLB");
 }

@@ -10,7 +10,7 @@ class FruitSlot : public HallJourney {
 protected:
     void Enter() {
         LogIn();
-        OpenFromHall("UISmalGame");
+        Click("UIHall/smaleBtn");
         Click("UISmalGame/SGLB");
         Wait("UISGLB");
         WaitForLoading();

@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t kRoundsKept = 20;
 
-constexpr HundredRules::Refusal kRefusals[] = {
+constexpr BetRefusal kRefusals[] = {
     {Fail_State, "非加注状态加注！", "非加注状态加注"}, {Fail_NotEnough, "金币不够！", "金币不够"},
     {Fail_Limit_P, "超过个人上限！", "超过个人上限"},   {Fail_Limit_A, "超过区域上限！", "超过区域上限"},
     {Fail_Banker, "庄家禁止加注！", "庄家禁止加注"},    {Fail_OffLineReturn, "玩家离线,回退积分！", "玩家离线"},

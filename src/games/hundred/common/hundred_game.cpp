@@ -171,9 +171,7 @@ void HundredGame::RepeatJetton() const {
 }
 
 void HundredGame::OnPlaceJettonFai(const CMD_S_PlaceJettonFail& failure) {
-    for (const HundredRules::Refusal& refusal : m_rules.refusals) {
-        if (refusal.type == failure.bFailType) WindowMgr::ShowMessageBox(refusal.text, {.key = refusal.key});
-    }
+    ShowRefusal(m_rules.refusals, failure.bFailType);
 }
 
 void HundredGame::OnPlaceJetton(const Bet& bet) {

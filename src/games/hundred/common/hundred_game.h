@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "games/hundred/common/bet_refusal.h"
 #include "games/hundred/common/mini_niu_niu_player.h"
 #include "games/hundred/common/round_bets.h"
 #include "games/table/banker_queue.h"
@@ -17,12 +18,6 @@ class HundredView;
 struct CMD_GF_GameStatus;
 
 struct HundredRules {
-    struct Refusal {
-        hundred::ccFailType type;
-        const char* text;
-        const char* key;
-    };
-
     const char* window;
     const char* music;
     int areaCount;
@@ -31,8 +26,7 @@ struct HundredRules {
     std::span<const int64_t> chips;
     // A chip can be used while the free gold is this many times its value.
     int chipCover;
-    // Other refusals are not shown.
-    std::span<const Refusal> refusals;
+    std::span<const BetRefusal> refusals;
 };
 
 class HundredGame : public BettingGame {

@@ -11,14 +11,6 @@ using namespace niuniu;
 
 namespace {
 
-constexpr HundredRules::Refusal kRefusals[] = {
-    {Fail_NotEnough, "金币不够！", "shibai2"},
-    {Fail_Limit_P, "超过个人上限！", "shibai3"},
-    {Fail_Limit_A, "超过区域上限！", "shibai4"},
-    {Fail_Banker, "庄家禁止加注！", "shibai5"},
-    {Fail_OffLineReturn, "玩家离线,回退积分！", "shibai6"},
-};
-
 constexpr HundredRules kRules{
     .window = "Assets/MiniGame/MinGame_Niuniu/NiuNiu",
     .music = AudioConfig::NiuNiu_Background,
@@ -26,7 +18,7 @@ constexpr HundredRules kRules{
     .firstArea = ID_TIAN_MEN,
     .chips = kChips,
     .chipCover = kCover,
-    .refusals = kRefusals,
+    .refusals = kUsualRefusals,
 };
 
 }  // namespace

@@ -74,7 +74,7 @@ void SmallGameIcon::ShowState() {
     ShowProgress(0);
 }
 
-DEFINE_COMPONENT(UISmalGame, UIBase, m_icons, SmaleGame)
+DEFINE_COMPONENT(UISmalGame, UIBase, m_icons, SmaleGame, OnBack)
 
 void UISmalGame::OnCreate() {
     for (const auto& icon : m_icons) icon->SetActive(IsSwitchedOn(icon->Kind()));
@@ -105,6 +105,11 @@ void UISmalGame::SmaleGame(uint16_t kind) {
     } else {
         GameRoom::Instance().EnterGame(kind, {1, 1, 1});
     }
+}
+
+void UISmalGame::OnBack() {
+    Close();
+    AudioMgr::PlayClose();
 }
 
 }  // namespace tidehall

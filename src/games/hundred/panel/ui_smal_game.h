@@ -47,6 +47,7 @@ private:
 
     void SetMiniGameIconPos();
     void SmaleGame(uint16_t kind);
+    void OnBack();
 
     std::vector<Handle<SmallGameIcon>> m_icons;
 };

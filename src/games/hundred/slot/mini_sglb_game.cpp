@@ -2,6 +2,7 @@
 
 #include "base/checked.h"
 #include "framework/windows/window_mgr.h"
+#include "games/hundred/common/bet_refusal.h"
 #include "games/hundred/common/mini_niu_niu_player.h"
 #include "games/hundred/slot/ui_mini_sglb_view.h"
 #include "net/protocol/records/room.h"
@@ -10,21 +11,6 @@
 namespace tidehall {
 
 using namespace slot;
-
-namespace {
-
-const char* RefusalText(hundred::ccFailType reason) {
-    switch (reason) {
-        case hundred::Fail_NotEnough: return "金币不够！";
-        case hundred::Fail_Limit_P: return "超过个人上限！";
-        case hundred::Fail_Limit_A: return "超过区域上限！";
-        case hundred::Fail_Banker: return "庄家禁止加注！";
-        case hundred::Fail_OffLineReturn: return "玩家离线,回退积分！";
-        default: return nullptr;
-    }
-}
-
-}  // namespace
 
 MiniSGLBGame::MiniSGLBGame() : MonoSingletion("SGLB/BackMusic", Hint::No) {}
 
@@ -70,9 +56,7 @@ void MiniSGLBGame::OnGameEnd(const CMD_S_StartGame_End& result) {
 }
 
 void MiniSGLBGame::OnPlaceJettonFai(const hundred::CMD_S_PlaceJettonFail& refusal) {
-    if (const char* text = RefusalText(refusal.bFailType)) {
-        WindowMgr::ShowMessageBox(text, {.key = "shibai" + std::to_string(refusal.bFailType)});
-    }
+    ShowRefusal(kUsualRefusals, refusal.bFailType);
 }
 
 void MiniSGLBGame::SendPlaceJetton(const Bet& bet) {
