@@ -126,6 +126,7 @@ TEST_F(FishHudJourney, ALevelIsUnlockedAndASkinSwitched) {
     Click("jieSuo");
     Wait("shengjipaotaijinbi");
     Shot("UIGame-levelUpDone");
+    EXPECT_GT(PointOf("shengjipaotaijinbi/label").y, PointOf("gun_bl/mul").y) << "it shows above the cannon";
     EXPECT_EQ(Me().cannonLevel, 3);
     EXPECT_EQ(TextOf("gun_bl/mul"), std::to_string(CannonMultiple(3)));
     Click("gun_bl/add");
@@ -143,6 +144,29 @@ TEST_F(FishHudJourney, ALevelIsUnlockedAndASkinSwitched) {
     Shot("UIEmplacement");
     Click("UIEmplacement/sure");
     Wait("gun_bl/Pao0");
+}
+
+TEST_F(FishHudJourney, AtTheRightSeatASealEndsTheChargeAndStopsTheSkills) {
+    ServerRoom().spec.firstChair = 1;
+    Me().SetBalance(Asset::Diamonds, 3);
+    EnterFishRoom();
+    Click("fireSkill");
+    Wait("quick_slider");
+    Click("UIGame/levelUp");
+    Touch(kOpenSea, 2);
+    Shot("UIGame-rightSeat", 0);
+
+    My().SetSealState(true);
+    Gone("quick_slider");
+    Click("lockSkill");
+    Shot("UIGame-sealed", 1);
+    EXPECT_EQ(Uses(), 1u);
+    My().SetSealState(false);
+    Click("lockSkill");
+    Until([&] { return Uses() == 2; });
+    Click("gun_br/gunParentButton");
+    Click("noHaved");
+    Shot("UIEmplacementSmall-notOwned");
 }
 
 TEST_F(FishHudJourney, TheMenuShowsTheCodexAndChangesTableOnceInFiveSeconds) {
