@@ -13,6 +13,7 @@
 #include "games/hundred/slot/mini_sglb_game.h"
 #include "hall/commerce/commerce.h"
 #include "hall/guild/guild.h"
+#include "hall/guild/tasks/tasks.h"
 #include "practice/commerce/commerce.h"
 #include "practice/fish/fish_rooms.h"
 #include "practice/games/car_table.h"
@@ -23,6 +24,7 @@
 #include "practice/profile/sharing.h"
 #include "practice/room/rooms.h"
 #include "practice/tasks/quests.h"
+#include "practice/tasks/time_limit_task.h"
 
 namespace tidehall {
 
@@ -35,6 +37,7 @@ void JoinClientFeatures() {
     WorldEffects::Instance().OnWorldOpen.Add(&WorldEffects::Instance(), &FishGamePopupEffects::Open);
 
     // Tasks, tutorial, guild and events
+    RegisterTasks();
     RegisterGuild();
 
     // Table games
@@ -56,6 +59,7 @@ void JoinPracticeFeatures([[maybe_unused]] practice::Server& server) {
 
     // Tasks, tutorial, guild and events
     server.Add<practice::Quests>();
+    server.Get<practice::FishRooms>().AddPart<practice::TimeLimitTask>();
     practice::AddGuild(server);
 
     // Table games
