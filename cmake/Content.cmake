@@ -20,7 +20,7 @@ tidehall_code_digest(tools/baker/sounds sound_step.cpp)
 # Every build waits for the baker, so it takes only the parts of the fish layer that the authoring scene is made of.
 file(GLOB authoring CONFIGURE_DEPENDS src/fish/session/authoring/*.cpp src/fish/session/paths/*.cpp)
 foreach(part fish/fish_body fish/fish_info tables/built_in_table tables/fish_config tables/fish_kind
-             tides/fish_tide_config)
+             tables/gun_config tides/fish_tide_config)
     list(APPEND authoring src/fish/session/${part}.cpp)
 endforeach()
 target_sources(tidehall-author PRIVATE ${authoring} src/framework/animation/animator_relays.cpp)

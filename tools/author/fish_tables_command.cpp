@@ -29,7 +29,7 @@ bool WriteFishTables(const std::string& bakedFolder) {
 void AddFishTablesCommand(CLI::App& app) {
     const auto folder = std::make_shared<std::string>();
     CLI::App* command = app.add_subcommand(
-        "fish-tables", "Make the path, fish and tide tables and the server's XML from the authoring scene");
+        "fish-tables", "Make the path, fish, tide and skin tables and the server's XML from the authoring scene");
     command->add_option("baked", *folder, "The baked folder")->required()->check(CLI::ExistingDirectory);
     command->callback([folder] { FailUnless(WriteFishTables(*folder)); });
 }

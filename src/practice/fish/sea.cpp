@@ -26,6 +26,8 @@ constexpr double kViewFrom = 0.32;
 constexpr double kViewUntil = 0.66;
 // Fewer of a kind than this do not stream in evenly over a tide.
 constexpr int kStream = 8;
+// It begins in the middle of the screen, where the whirlpool opens.
+constexpr int kSummonPath = 2000;
 
 struct Run {
     FishType kind;
@@ -128,11 +130,9 @@ int Sea::Spawn(FishType kind, int count, std::optional<int> path, double age) {
 }
 
 void Sea::Summon(FishType kind, const Player& summoner) {
-    const std::optional<int> path = AnyPath(kind);
-    if (!path) return;
-    const int id = Add(kind, *path, Now()).id;
+    const int id = Add(kind, kSummonPath, Now()).id;
     m_table.Broadcast(MDM_GF_GAME, SUB_S_CALL_FISH,
-                      CMD_S_CallFish{.wChair = summoner.chair, .iFishID = id, .iPathID = *path, .eFK = kind});
+                      CMD_S_CallFish{.wChair = summoner.chair, .iFishID = id, .iPathID = kSummonPath, .eFK = kind});
 }
 
 // --- Tides

@@ -7,7 +7,7 @@
 namespace tidehall::practice {
 namespace {
 
-// The paths from here on belong to the tides.
+// The paths from here on belong to the tides and the summons.
 constexpr int kFirstSpecialPath = 1000;
 
 }  // namespace

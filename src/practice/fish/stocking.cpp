@@ -65,6 +65,8 @@ void Stocking::ReleaseDue(double time) {
     for (size_t index = 0; index < m_dueAt.size(); ++index) {
         if (m_dueAt[index] > time) continue;
         const Line& line = kTimetable[index];
+        // Its arrival would cut a tide short, and a client then never ends the tide's music.
+        if (line.kinds.front() == SHEWANG && m_sea.TideSecondsLeft() > 0) continue;
         m_dueAt[index] = time + line.gap * rng.Range(1 - kJitter, 1 + kJitter);
         const FishType kind = rng.Pick(line.kinds);
         m_sea.Spawn(kind, rng.Range(line.fewest, line.most + 1), {}, m_sea.Now() - time);

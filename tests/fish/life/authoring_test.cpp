@@ -1,7 +1,12 @@
 #include "fish/life/sea_fixture.h"
 #include "fish/session/authoring/authoring_scene.h"
 #include "fish/session/authoring/create_path.h"
+#include "fish/session/authoring/fish_tide_info.h"
 #include "fish/session/authoring/store_path.h"
+#include "fish/session/fish/fish_info.h"
+#include "fish/session/preview/game_simulation.h"
+#include "fish/session/scene/scene_const.h"
+#include "fish/session/tables/gun_config.h"
 #include "fish/session/tides/fish_tide_config.h"
 
 namespace tidehall {
@@ -16,7 +21,7 @@ protected:
         return Make("<StorePath>" + paths + "</StorePath>")->GetComponent<StorePath>()->Do();
     }
 
-    std::vector<ExportedFile> Export(const std::string& tides) {
+    std::vector<ExportedFile> Export(const std::string& tides, const std::string& net = "Wang2") {
         return ExportFishTables(*Make(R"(
             <StorePath script="StoreSeverCfg" sp="." sf="StoreFishConfig">
               <FishPath name="a" id="9" steps="200" through="0 0; 9 9"/>
@@ -26,6 +31,9 @@ protected:
                 <Include template="Games/Fish3D/Fish/hetun"/>
                 <Include template="Games/Fish3D/Fish/haigui" active="false"/>
               </StoreFishConfig>
+              <StoreGunCfg>
+                <GunInfo id="7" gun="Pao0" bullet="ZiDan1" paokou="Kou3" baozha="hit" gunAudio="shot" net=")" + net + R"("/>
+              </StoreGunCfg>
               <ProductFishTide>)" + tides +
                                       "</ProductFishTide></StorePath>"));
     }
@@ -97,7 +105,9 @@ TEST_F(Authoring, ExportsTheTablesAndTheServersFile) {
         <FishTideInfo kind="2" delayEnd="4">
           <FishTideItem fishKind="hetun" path="a"/> <FishTideItem fishKind="" path="b" delay="2" dur="0.5"/>
         </FishTideInfo>)");
-    ASSERT_EQ(files.size(), 4u);
+    ASSERT_EQ(files.size(), 5u);
+    EXPECT_THAT(GunConfig::FromJson(Json::Parse(files[4].text)).items,
+                ElementsAre(testing::FieldsAre(7, "Pao0", "ZiDan1", "Wang2", "Kou3", "hit", "shot")));
     const FishTideConfig tides = FishTideConfig::FromJson(Json::Parse(files[2].text));
     EXPECT_THAT(tides.Get(SceneKind::SCENE_KIND_3)->items,
                 ElementsAre(testing::FieldsAre(0, FishType::HETUN, 0, 0, 0),
@@ -142,6 +152,32 @@ TEST_F(Authoring, AFaultyTideStopsTheExport) {
         EXPECT_TRUE(Export(tides).empty());
         EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr(error)));
     }
+    const LogCapture log;
+    EXPECT_TRUE(Export(R"(<FishTideInfo><FishTideItem fishKind="" path="a"/></FishTideInfo>)", "Wang9").empty());
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Bullet/Wang9")));
+}
+
+TEST_F(Authoring, ThePreviewRunsSinglesSchoolsAndATideOfTheShippedScene) {
+    const Handle<Node> scene = Templates::Instance().Load(kAuthoringScene);
+    ASSERT_TRUE(GameSimulation::StroeCfg(*scene));
+    const auto preview = Make("<GameSimulation/>")->GetComponent<GameSimulation>();
+    const auto swimming = [] {
+        return std::ranges::count_if(SceneConst::Instance().FishParent->Children(), &Node::IsActiveSelf);
+    };
+    const auto model = scene->GetComponentInChildren<FishInfo>();
+    const auto path = scene->GetComponentInChildren<CreatePath>();
+    preview->CreatItems = {{model, path, 1}, {model, path, 4}, {model, path, 0}};
+    preview->AddFish();
+    Pass(3);
+    EXPECT_EQ(swimming(), 5);
+    preview->Clear();
+    EXPECT_EQ(swimming(), 0);
+
+    preview->fti = scene->GetComponentInChildren<FishTideInfo>();
+    preview->SetFishWithFishTide();
+    preview->AddFishTide();
+    Pass(10);
+    EXPECT_GT(swimming(), 20);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "fish/session/fish/fish_info.h"
 #include "fish/session/tables/fish_config.h"
 #include "fish/session/tables/fish_effect.h"
+#include "fish/session/tables/gun_config.h"
 #include "fish/session/tides/fish_tide_config.h"
 #include "framework/audio/audio_mgr.h"
 
@@ -51,6 +52,15 @@ TEST_F(SeaContent, EveryKindIsCompleteAndAllDrawInOneCall) {
         }
     }
     EXPECT_EQ(SceneRenderer::Instance().Render().Batches().size(), 1u);
+}
+
+TEST_F(SeaContent, EverySkinHasItsSounds) {
+    ASSERT_FALSE(GunConfig::Instance().items.empty());
+    for (const GunCFG& skin : GunConfig::Instance().items) {
+        for (const std::string& clip : {skin.baozha, skin.gunAudio}) {
+            EXPECT_TRUE(Assets::Instance().Exists(AudioMgr::HandlePath(clip))) << clip;
+        }
+    }
 }
 
 TEST_F(SeaContent, FishEnterAndLeaveOffEvenTheNarrowestScreen) {

@@ -1,3 +1,6 @@
+#include "app/room/game_room.h"
+#include "fish/session/scene/fish_scene_control.h"
+#include "fish/session/scene/scene_const.h"
 #include "fish/session/views/world_effects.h"
 #include "fish/ui/effects/fly_gold.h"
 #include "journeys/fish/fish_journey.h"
@@ -50,12 +53,52 @@ TEST_F(CatchEffects, AKingChainsItsSubjectsAndABombBlasts) {
     Shot("effect-bomb", 0.2);
 }
 
-TEST_F(CatchEffects, TheSnakeKingShowsItsWorth) {
+TEST_F(CatchEffects, TheSnakeKingBringsItsGrottoAndShowsItsWorth) {
+    constexpr int kGrotto = 4;
     EnterFishRoom();
-    Catch(Release(FishType::SHEWANG));
+    FishSceneControl& floor = SceneConst::Instance().SceneControl();
+    floor.ChangeBg(1, FishSceneControl::SceneBgType::First);
+    const int king = Sea().Spawn(FishType::SHEWANG);
+    Until([&] { return floor.IsMoving(); });
+    Shot("effect-pushBack", 0.5);
+    EXPECT_EQ(floor.CurrId(), kGrotto);
+    Pass(14);
+    Shot("effect-blood");
+    Catch(king);
     Wait("UIFishdied");
     Shot("UIFishdied", 2.5);
     Gone("UIFishdied");
+}
+
+TEST_F(CatchEffects, LeavingWhileASnakeMovesTheFloorLeavesNoneBehind) {
+    EnterFishRoom();
+    const FishSceneControl& floor = SceneConst::Instance().SceneControl();
+    Sea().Spawn(FishType::SHEYAO);
+    Until([&] { return floor.IsMoving(); });
+    GameRoom::Instance().ExitGame();
+    Wait("UINormalGame");
+    Pass(1);
+    EXPECT_EQ(floor.CurrId(), 0);
+}
+
+TEST_F(CatchEffects, TheQueenSealsTheSkillsForAWhile) {
+    EnterFishRoom();
+    Sea().Spawn(FishType::NAJIANVWANG);
+    See("技能被封印");
+    Shot("effect-seal", 0.4);
+    Touch(PointOf("lockSkill"));
+    Until([] { return !My().SealState(); });
+    EXPECT_EQ(RoomService().CountRequests(MDM_GF_GAME, SUB_C_USE_PROP), 0u);
+    Gone("sealPart");
+}
+
+TEST_F(CatchEffects, ASummonedFishComesOutOfTheWhirlpool) {
+    EnterFishRoom();
+    Room().QuestUseProp(FishPropType::PropCall, 1);
+    Until([] { return World().GetMaxFishInScreen() != nullptr; });
+    const Vec2 place = World().GetMaxFishInScreen()->ScreenPosition();
+    EXPECT_LT(glm::distance(place, Screen::Instance().Size() / 2.f), 20);
+    Shot("effect-summon", 1.4);
 }
 
 TEST_F(CatchEffects, AHugeDropFliesAsAFewModels) {

@@ -1,4 +1,4 @@
-// The authoring scene, from which the path, fish and tide tables and the server's XML are made.
+// The authoring scene, from which the path, fish, tide and skin tables and the server's XML are made.
 #pragma once
 
 #include <string>
@@ -15,7 +15,7 @@ struct ExportedFile {
     std::string text;
 };
 
-// All four files, or none if the scene has a fault, which is logged.
+// All the files, or none if the scene has a fault, which is logged.
 std::vector<ExportedFile> ExportFishTables(Node& scene);
 
 // Every T at or below `top` that is not switched off, in scene order. The tree need not be in the scene.

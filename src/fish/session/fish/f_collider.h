@@ -8,9 +8,6 @@ namespace tidehall {
 struct FCollider3D {
     // Pixels from the bottom left; z is the depth before the camera.
     Vec3 point{0};
-
-    // Outlines it for this frame, for SceneConst::ShowCollider.
-    void DrawCircle(const FCollider3D& circle);
     float radius = 0;
 };
 

@@ -188,10 +188,7 @@ void Fish::RefreshCollider() {
         const Vec3 inWorld = toWorld[3] + toWorld[0] * centre.x + toWorld[1] * centre.y;
         m_collider.push_back({camera.WorldToScreen(inWorld), sphere.radius * pixelsPerUnit});
     }
-    for (const FCollider3D& circle : m_collider) {
-        m_world->AddFishShape(*this, circle);
-        if (m_scene->ShowCollider) DrawCircle(circle);
-    }
+    for (const FCollider3D& circle : m_collider) m_world->AddFishShape(*this, circle);
 }
 
 void Fish::PlayPathAnimation() {
@@ -206,7 +203,8 @@ void Fish::PlayPathAnimation() {
 
     const std::string clip = animation->type == AAType::Fixed ? animation->name : m_model->RandomAni(animation->name);
     if (clip.starts_with(kRestClipHead) && std::exchange(m_restClip, clip) == clip) return;
-    CrossFade(clip, kClipFade);
+    // A fish that has not been seen yet has no pose to fade from.
+    CrossFade(clip, m_parked ? 0 : kClipFade);
 }
 
 // The server may send any kind along any path, so a model need not have the clip.

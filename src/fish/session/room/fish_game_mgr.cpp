@@ -313,6 +313,7 @@ void FishGameMgr::CS_UseSkill(FishSkill skill) {
 void FishGameMgr::GrabRedEnvelope() {
     Log::Info("发送抢的消息");
     Send(SocketType_Room, MDM_GR_CUSTOM, SUB_C_StarRedPack, ByteView(kZeroByte), Hint::Yes);
+    Log::Info("发送成功");
 }
 
 void FishGameMgr::SendFire(int id, int lockFishId, float angle, int mulriple) {

@@ -38,10 +38,6 @@ void FishSceneControl::ChangeToRandomBg(SceneBgType sbt) {
     ChangeBg(SceneConst::RangeInt(static_cast<int>(Time::Now()), 1, kBackgroundCount), sbt);
 }
 
-void FishSceneControl::OnCreate() {
-    m_restDepth = GetNode().LocalPosition().z;
-}
-
 void FishSceneControl::OnUpdate() {
     m_shaderTime += Time::Delta();
     if (const auto& latest = m_newSceneBg ? m_newSceneBg : m_sceneBg)
@@ -52,12 +48,6 @@ void FishSceneControl::OnUpdate() {
     }
     if (m_move == SceneBgType::PingYi) FishTideMove();
     if (m_move == SceneBgType::TunTu) SnakeKingMove();
-}
-
-// A shake pulls this node towards the camera, which has no perspective of its own to show it.
-void FishSceneControl::OnLateUpdate() {
-    const float depth = GetNode().LocalPosition().z;
-    if (depth > 0) BgParent->SetLocalScale({Vec2(m_restDepth / depth), 1});
 }
 
 void FishSceneControl::Apply(const ASceneBg& change) {

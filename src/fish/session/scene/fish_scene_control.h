@@ -37,9 +37,7 @@ private:
         BackgroundData BgData;
     };
 
-    void OnCreate() override;
     void OnUpdate() override;
-    void OnLateUpdate() override;
 
     void Apply(const ASceneBg& change);
     void RemoveAll();
@@ -57,7 +55,6 @@ private:
     // The wait before a slide, or the clock of a push-back.
     float m_moveTime = 0;
     float m_shaderTime = 0;
-    float m_restDepth = 0;
 };
 
 ENUM_NAMES(FishSceneControl::SceneBgType, "None", "First", "PingYi", "TunTu")

@@ -1,6 +1,7 @@
 #include "fish/session/tables/gun_config.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "base/log.h"
 
@@ -23,6 +24,14 @@ GunConfig GunConfig::FromJson(const Json& table) {
                       TextOf(row["kou"]), TextOf(row["baozha"]), TextOf(row["gunAudio"])};
     });
     return config;
+}
+
+std::string GunConfig::ToJson(const std::vector<GunCFG>& rows) {
+    nlohmann::ordered_json table;
+    for (const GunCFG& row : rows) {
+        table["items"].push_back({{"id", row.id}, {"gun", row.gun}, {"bullet", row.bullet}, {"net", row.net}, {"kou", row.kou}, {"baozha", row.baozha}, {"gunAudio", row.gunAudio}});
+    }
+    return table.dump();
 }
 
 const GunCFG& GunConfig::Get(int id) {

@@ -9,10 +9,13 @@
 namespace tidehall {
 
 struct GunCFG {
+    static constexpr const char* kGunFolder = "Games/Fish3D/Pao/";
+    static constexpr const char* kBulletFolder = "Games/Fish3D/Bullet/";
+
     int id = 0;
-    // Under "Games/Fish3D/Pao/".
+    // In kGunFolder.
     std::string gun;
-    // These three under "Games/Fish3D/Bullet/"; `kou` is the muzzle flash.
+    // These three in kBulletFolder; `kou` is the muzzle flash.
     std::string bullet;
     std::string net;
     std::string kou;
@@ -25,6 +28,7 @@ class GunConfig : public BuiltInTable<GunConfig> {
 public:
     static constexpr std::string_view kPath = "buyuconfig/GunConfig";
     static GunConfig FromJson(const Json& table);
+    static std::string ToJson(const std::vector<GunCFG>& rows);
 
     // What has no row is logged and gets the first.
     static const GunCFG& Get(int id);

@@ -1,5 +1,6 @@
 #include "fish/session/tides/fish_tide_small.h"
 
+#include "base/checked.h"
 #include "base/random.h"
 #include "engine/scene/frame_time.h"
 #include "fish/session/fish/fish_world.h"
@@ -40,7 +41,7 @@ FishTideSmall::FishTideSmall(std::span<const CMD_S_FishTrace_3DRP> spawns, float
         const FishData* row = FishConfig::Instance().Get(spawn.fish_kind, spawn.fish_id, true);
         if (!row) continue;
         FishStruct fish{.id = spawn.fish_id,
-                        .lv = static_cast<int>(spawn.fish_score),
+                        .lv = Saturate<int>(spawn.fish_score),
                         .type = spawn.fish_kind,
                         .pathId = row->paths.empty() ? spawn.path_id : row->RandomPath(spawns.front().fish_id),
                         .modelName = row->FishModel,

@@ -44,6 +44,10 @@ FCollider3D Bullet::Fly(const FishGame& world, const ScreenProjection& view) {
     }
     m_position += m_dir * m_speed;
     m_model->SetLocalPosition({m_position, 0});
+    return Collider(view);
+}
+
+FCollider3D Bullet::Collider(const ScreenProjection& view) const {
     return view.Circle(m_position, m_radius);
 }
 

@@ -44,6 +44,7 @@ public:
 
     // Turns and moves, and gives the circle that the bullet then covers.
     FCollider3D Fly(const FishGame& world, const ScreenProjection& view);
+    FCollider3D Collider(const ScreenProjection& view) const;
     void OnDie() { m_remove = true; }
 
     const BulletStruct& Data() const { return m_data; }

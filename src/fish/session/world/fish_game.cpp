@@ -49,6 +49,13 @@ void FishGame::OnUpdate() {
     CreateQueuedBullets();
     CreateQueuedFish();
     RunDueSteps();
+    if (SceneConst::Instance().ShowCollider) DrawColliders();
+}
+
+void FishGame::DrawColliders() const {
+    ExecuteFunForFish([](const Fish& fish) { std::ranges::for_each(fish.GetCollider(), DrawCircle); });
+    const ScreenProjection view;
+    for (const Bullet& bullet : m_bullets) DrawCircle(bullet.Collider(view));
 }
 
 void FishGame::UpdateTides() {
@@ -112,7 +119,6 @@ void FishGame::StepBullets(const ScreenProjection& view) {
     for (int index = 0; Bullet & bullet : m_bullets) {
         const FCollider3D circle = bullet.Fly(*this, view);
         m_grid.AddBullet(index++, circle, bullet.Data().lockFish);
-        if (SceneConst::Instance().ShowCollider) DrawCircle(circle);
     }
 }
 

@@ -105,6 +105,7 @@ private:
     Fish* Largest(bool onScreenOnly) const;
 
     void RunDueSteps();
+    void DrawColliders() const;
     void UpdateTides();
     void CreateQueuedBullets();
     void CreateQueuedFish();

@@ -2,12 +2,13 @@
 
 #include "engine/scene/templates.h"
 #include "fish/session/scene/scene_const.h"
+#include "fish/session/tables/gun_config.h"
 
 namespace tidehall {
 namespace {
 
 Handle<Node> MakeModel(const std::string& name) {
-    const Handle<Node> model = Instantiate("Games/Fish3D/Bullet/" + name, *SceneConst::Instance().BulletParent);
+    const Handle<Node> model = Instantiate(GunCFG::kBulletFolder + name, *SceneConst::Instance().BulletParent);
     if (model) {
         model->SetName(name);
         model->SetActive(false);

@@ -37,8 +37,7 @@ void UIEmplacementSmall::OnCreate() {
 
 void UIEmplacementSmall::OnTab(Tab tab) {
     AudioMgr::PlayClick();
-    m_curUIState = tab;
-    Split();
+    if (std::exchange(m_curUIState, tab) != tab) Split();
 }
 
 void UIEmplacementSmall::Split() {

@@ -71,8 +71,8 @@ void UIGun::ChangeGun(int id) {
     if (id < 0 || std::exchange(m_curGun, id) == id) return;
     if (m_gunSet) m_gunSet->GetNode().DestroyNow();
     const GunCFG& skin = GunConfig::Get(id);
-    m_gunSet = Instantiate<TurretPrefabSet>("Games/Fish3D/Pao/" + skin.gun, *m_gunParent);
-    if (m_gunSet) Instantiate("Games/Fish3D/Bullet/" + skin.kou, *m_gunSet->PaoKou);
+    m_gunSet = Instantiate<TurretPrefabSet>(GunCFG::kGunFolder + skin.gun, *m_gunParent);
+    if (m_gunSet) Instantiate(GunCFG::kBulletFolder + skin.kou, *m_gunSet->PaoKou);
 }
 
 void UIGun::OnGunCrazy(bool crazy) {

@@ -51,10 +51,12 @@ void HUDMgr::Clear() {
 }
 
 void HUDMgr::OnLateUpdate() {
+    constexpr Vec2 kOutOfSight{100000, 0};
     for (const auto& [key, item] : m_itemDic) {
         if (!item.target || !item.follow) continue;
         const Vec3 onScreen = Camera::For(*item.target)->WorldToScreen(item.target->WorldPosition());
-        const Vec2 place = Camera::For(*item.follow)->ScreenToWorld(onScreen);
+        // A fish that is not on its path is parked behind the camera.
+        const Vec2 place = onScreen.z < 0 ? kOutOfSight : Vec2(Camera::For(*item.follow)->ScreenToWorld(onScreen));
         item.follow->SetWorldPosition({place, item.follow->WorldPosition().z});
     }
 }
