@@ -32,7 +32,8 @@ protected:
                 <Include template="Games/Fish3D/Fish/haigui" active="false"/>
               </StoreFishConfig>
               <StoreGunCfg>
-                <GunInfo id="7" gun="Pao0" bullet="ZiDan1" paokou="Kou3" baozha="hit" gunAudio="shot" net=")" + net + R"("/>
+                <GunInfo id="7" gun="Pao0" bullet="ZiDan1" paokou="Kou3" baozha="hit" gunAudio="shot" net=")" +
+                                      net + R"("/>
               </StoreGunCfg>
               <ProductFishTide>)" + tides +
                                       "</ProductFishTide></StorePath>"));

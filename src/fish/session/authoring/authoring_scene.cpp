@@ -18,7 +18,8 @@ std::vector<ExportedFile> ExportFishTables(Node& scene) {
     const auto serverStore = scene.GetComponentInChildren<StoreSeverCfg>();
     const auto gunStore = scene.GetComponentInChildren<StoreGunCfg>();
     if (!pathStore || !fishStore || !tideStore || !serverStore || !gunStore) {
-        Log::Error("{} needs a StorePath, a StoreFishConfig, a ProductFishTide, a StoreSeverCfg and a StoreGunCfg", scene.Name());
+        Log::Error("{} needs a StorePath, a StoreFishConfig, a ProductFishTide, a StoreSeverCfg and a StoreGunCfg",
+                   scene.Name());
         return {};
     }
     // The paths come first, since storing them gives them the ids that all the rest refer to.
@@ -35,7 +36,7 @@ std::vector<ExportedFile> ExportFishTables(Node& scene) {
             {file(FishConfig::kPath), FishConfig::ToJson(fish)},
             {file(FishTideConfig::kPath), FishTideConfig::ToJson(tides)},
             {StoreSeverCfg::kFile, serverStore->Do()},
-{file(GunConfig::kPath), GunConfig::ToJson(guns)}};
+            {file(GunConfig::kPath), GunConfig::ToJson(guns)}};
 }
 
 }  // namespace tidehall

@@ -10,7 +10,8 @@ namespace {
 
 bool HasTemplates(const GunInfo& skin) {
     const std::string shots = GunCFG::kBulletFolder;
-    for (const auto& path : {GunCFG::kGunFolder + skin.gun, shots + skin.bullet, shots + skin.net, shots + skin.paokou}) {
+    for (const auto& path :
+         {GunCFG::kGunFolder + skin.gun, shots + skin.bullet, shots + skin.net, shots + skin.paokou}) {
         if (Templates::Instance().Exists(path)) continue;
         Log::Error("GunInfo {} has no template {}", skin.id, path);
         return false;

@@ -29,7 +29,13 @@ GunConfig GunConfig::FromJson(const Json& table) {
 std::string GunConfig::ToJson(const std::vector<GunCFG>& rows) {
     nlohmann::ordered_json table;
     for (const GunCFG& row : rows) {
-        table["items"].push_back({{"id", row.id}, {"gun", row.gun}, {"bullet", row.bullet}, {"net", row.net}, {"kou", row.kou}, {"baozha", row.baozha}, {"gunAudio", row.gunAudio}});
+        table["items"].push_back({{"id", row.id},
+                                  {"gun", row.gun},
+                                  {"bullet", row.bullet},
+                                  {"net", row.net},
+                                  {"kou", row.kou},
+                                  {"baozha", row.baozha},
+                                  {"gunAudio", row.gunAudio}});
     }
     return table.dump();
 }
