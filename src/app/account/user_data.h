@@ -123,7 +123,6 @@ public:
     bool haveQuestData = false;
     // '1' for each tutorial step that is done.
     std::array<char16_t, 20> guideList{};
-    bool isGuideMode = false;
 
     // The quest's id, its previous state (-1 when it is new) and its new state.
     CallbackList<int, int, int> OnQuestStateUpdate;

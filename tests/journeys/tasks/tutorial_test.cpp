@@ -95,7 +95,9 @@ TEST_F(Tutorial, EachHintWaitsForItsMomentAndTheLastEndsTheTutorial) {
     Pass(4);
     EXPECT_FALSE(Has("UIGuide"));
 
-    for (int fish = 0; fish < 5; ++fish) Catch(Release(FishType::JIANYU));
+    Me().State<practice::FishRecord>().lottery.byFishCnt = 5;
+    Table().PushRecord(MySeat(), CMD_S_UpdateUserFishInfo::kLottery);
+    Catch(Release(FishType::JIANYU));
     SeeStep(GuideStep::Lottery);
     Gone("UIGuide/tooltip");
 
