@@ -8,6 +8,7 @@
 #include "fish/session/room/fish_game_mgr.h"
 #include "fish/session/views/world_effects.h"
 #include "fish/ui/effects/fish_game_popup_effects.h"
+#include "fish/ui/rewards/ui_vip_show.h"
 #include "games/hundred/car/mini_car_game.h"
 #include "games/hundred/niuniu/mini_niu_niu_game.h"
 #include "games/hundred/slot/mini_sglb_game.h"
@@ -35,6 +36,7 @@ void JoinClientFeatures() {
     // The fish game
     GameRegistry::Instance().Add<FishGameMgr>(ERoomStateIng::Fishing);
     WorldEffects::Instance().OnWorldOpen.Add(&WorldEffects::Instance(), &FishGamePopupEffects::Open);
+    FishGameMgr::Instance()->OnSVipInfo.Add(FishGameMgr::Instance().Get(), &UIVIPShow::VipShow);
 
     // Tasks, tutorial, guild and events
     RegisterTasks();

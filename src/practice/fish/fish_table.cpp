@@ -7,11 +7,15 @@
 #include "practice/fish/cannons.h"
 #include "practice/fish/gunnery.h"
 #include "practice/fish/hall_relay.h"
+#include "practice/fish/lottery.h"
 #include "practice/fish/props.h"
+#include "practice/fish/red_packs.h"
+#include "practice/fish/relief.h"
 #include "practice/fish/robot_play.h"
 #include "practice/fish/sea.h"
 #include "practice/fish/spoils.h"
 #include "practice/fish/stocking.h"
+#include "practice/fish/wealth_god.h"
 
 namespace tidehall::practice {
 
@@ -23,6 +27,10 @@ FishTable::FishTable(const TableSetup& setup) : Table(setup) {
     AddPart<Props>();
     AddPart<Gunnery>();
     AddPart<Spoils>();
+    AddPart<Lottery>();
+    AddPart<WealthGod>();
+    AddPart<RedPacks>();
+    AddPart<Relief>();
     AddPart<RobotPlay>();
     AddPart<HallRelay>();
     GetServer().Every(this, 1, &FishTable::CountPlayedTime);

@@ -30,7 +30,7 @@ namespace tidehall {
 namespace {
 
 // Opened with the world, beside the HUD and the marquee. They join the room's events by themselves.
-constexpr std::initializer_list<const char*> kRoomWindows = {};
+constexpr std::initializer_list<const char*> kRoomWindows = {"UIWealthGod", "UIredPack"};
 
 constexpr int kWelcomedVipLevel = 7;
 constexpr int kWelcomeNoticeLevel = 3;

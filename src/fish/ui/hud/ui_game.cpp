@@ -7,6 +7,7 @@
 #include "engine/platform/settings.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "fish/session/input/game_cmd.h"
 #include "fish/session/room/fish_game_mgr.h"
@@ -16,6 +17,10 @@
 #include "fish/ui/hud/hud_mgr.h"
 #include "fish/ui/hud/slide_menu.h"
 #include "fish/ui/hud/ui_lian_ji.h"
+#include "fish/ui/rewards/hua_fen_part.h"
+#include "fish/ui/rewards/lottery_part.h"
+#include "fish/ui/rewards/ui_game_vive_dole.h"
+#include "fish/ui/rewards/ui_lottery.h"
 #include "fish/ui/skills/skill_bar.h"
 #include "fish/ui/skills/skill_item_quick.h"
 #include "framework/audio/audio_mgr.h"
@@ -29,8 +34,12 @@ namespace {
 constexpr const char* kChangeTableKey = "changetable";
 constexpr float kChangeTableSeconds = 5;
 constexpr float kLevelUpPanelSeconds = 3;
+constexpr float kLotteryPanelSeconds = 2;
+constexpr float kLotteryDueSeconds = 3;
+constexpr float kPhoneCreditDelay = 0.5f;
+// From the own cannon, in world units.
+constexpr float kPhoneCreditOffset = 4.5f;
 constexpr float kNotchWidth = 50;
-constexpr int kFishForLottery = 5;
 // With this many reward fish, leaving asks first.
 constexpr int kFishWorthStayingFor = 3;
 
@@ -40,13 +49,14 @@ FishGameMgr& Room() {
 
 }  // namespace
 
-DEFINE_COMPONENT(UIGame, UIBase, m_guns, m_skills, m_quickSkill, m_levelUpPart, m_lianjiPart, m_followers, m_menu,
-                 m_changeTableCD, m_liftBtnScene, m_frozenParent, m_sealPart, m_shengdan, m_lotteryEffect,
-                 OnClickLiftBtn, OnShengDan)
+DEFINE_COMPONENT(UIGame, UIBase, m_guns, m_skills, m_quickSkill, m_levelUpPart, m_lotteryInfo, m_lottery, m_huafenPart,
+                 m_reliefCode, m_lianjiPart, m_followers, m_menu, m_changeTableCD, m_liftBtnScene, m_frozenParent,
+                 m_sealPart, m_shengdan, m_lotteryEffect, OnClickLiftBtn, OnShengDan)
 
 void UIGame::OnCreate() {
     m_liftBtnScene->SetAnchoredPosition({GameUtils::Flag_ExternScreen() ? kNotchWidth : 0, 0});
     UILoad::OnLoadOver().Add(this, &UIGame::CheckLottery);
+    UILottery::OnLotteryEnd().Add(this, [this] { m_lotteryEffect->SetActive(false); });
     m_shengdan->SetActive(Room().ActivityState(FeatureHooks::kShengDanActivity));
     Room().OnActivityStateChange.Add(this, [this](int type, bool isOn) {
         if (type == FeatureHooks::kShengDanActivity) m_shengdan->SetActive(isOn);
@@ -87,6 +97,7 @@ void UIGame::ResetData() {
     m_quickSkill->SetActive(false);
     for (const auto& gun : m_guns) gun->OnPlayerLeave();
     m_followers->Clear();
+    m_reliefCode->CloseShow();
     if (m_frozenEffect) m_frozenEffect->SetActive(false);
 }
 
@@ -127,7 +138,13 @@ void UIGame::OnFrozenFish(const CMD_S_FishFrozen& freeze) {
     if (m_frozenEffect) m_frozenEffect->SetActive(isFrozen);
 }
 
-void UIGame::OnExtraDrop(const CMD_S_ExtraCatch&) {}
+void UIGame::OnExtraDrop(const CMD_S_ExtraCatch& drop) {
+    const Handle<UIGun> gun = SortAndGetGun(drop.wChair);
+    if (drop.llTelFare <= 0 || !gun || !Room().IsSelfByChairId(drop.wChair)) return;
+    m_huafenPart->GetNode().SetWorldPosition(gun->GunPos(kPhoneCreditOffset));
+    m_huafenPart->SetData(Room().My()->LLTelFare(), drop.llTelFare);
+    m_huafenPart->DalyShow(kPhoneCreditDelay);
+}
 
 void UIGame::OnBuyProp(const CMD_S_BuyProp& purchase) {
     m_skills->OnBuyProp(purchase.eType);
@@ -140,9 +157,11 @@ void UIGame::OnFishTide() {
 void UIGame::CheckLottery() {
     const FishPlayer* me = Room().My();
     if (!me) return;
-    const bool isDue = me->GetLottery() >= kFishForLottery;
+    const bool isDue = me->GetLottery() >= LotteryPart::kFishForLottery;
     m_lotteryEffect->SetActive(isDue);
-    if (isDue) OnheckLottery();
+    if (!isDue) return;
+    OnheckLottery();
+    m_lotteryInfo->Open(kLotteryDueSeconds);
 }
 
 void UIGame::OnOwnShot() {
@@ -154,7 +173,7 @@ void UIGame::OnRapidFire(float seconds) {
 }
 
 bool UIGame::ShowRelief() {
-    return false;
+    return m_reliefCode->ShowRoot();
 }
 
 SkillRepeat UIGame::RepeatOf(FishPropType prop) const {
@@ -186,7 +205,7 @@ void UIGame::OnClickLiftBtn(Entry entry) {
     const auto open = [](const char* window) { WindowMgr::CreateUIByName(window); };
     switch (entry) {
         case Entry::Menu: return m_menu->Toggle();
-        case Entry::Lottery: return;
+        case Entry::Lottery: return m_lotteryInfo->Toggle(kLotteryPanelSeconds);
         case Entry::LevelUp: return m_levelUpPart->Toggle(kLevelUpPanelSeconds);
         case Entry::Shop: return open(UIResoucePath::UILShop);
         case Entry::Skins: return open("PaoTai/UIEmplacement");

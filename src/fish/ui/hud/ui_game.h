@@ -7,12 +7,16 @@
 
 namespace tidehall {
 
+class Button;
 class GunLevelUpPart;
 class HUDMgr;
+class HuaFenPart;
+class LotteryPart;
 class SkillBar;
 class SkillItem_Quick;
 class SlideMenu;
 class Text;
+class UIGameViveDole;
 class UIGun;
 class UILianJi;
 
@@ -27,6 +31,10 @@ public:
 
     // Nothing for a chair that no table has.
     Handle<UIGun> SortAndGetGun(int chair) const;
+
+    Handle<Button> LotteryButton() const { return m_lottery; }
+    Handle<LotteryPart> LotteryInfo() const { return m_lotteryInfo; }
+    Handle<UIGameViveDole> Relief() const { return m_reliefCode; }
 
     Handle<SeatView> SeatOfChair(int chair) const override;
     void OnGunEnter(FishPlayer& player) override;
@@ -71,6 +79,10 @@ private:
     Handle<SkillBar> m_skills;
     Handle<SkillItem_Quick> m_quickSkill;
     Handle<GunLevelUpPart> m_levelUpPart;
+    Handle<LotteryPart> m_lotteryInfo;
+    Handle<Button> m_lottery;
+    Handle<HuaFenPart> m_huafenPart;
+    Handle<UIGameViveDole> m_reliefCode;
     Handle<UILianJi> m_lianjiPart;
     Handle<HUDMgr> m_followers;
     Handle<SlideMenu> m_menu;

@@ -3,10 +3,21 @@
 #include <algorithm>
 
 namespace tidehall {
+namespace {
+
+int PoolsReached(int64_t points) {
+    const auto isReached = [=](const LotteryPool& pool) { return points >= pool.points; };
+    return static_cast<int>(std::ranges::count_if(kLotteryPools, isReached));
+}
+
+}  // namespace
+
+int ReachedLotteryPool(int64_t points) {
+    return std::max(PoolsReached(points) - 1, 0);
+}
 
 int NextLotteryPool(int64_t points) {
-    const auto reached = std::ranges::count_if(kLotteryPools, [=](const auto& pool) { return points >= pool.points; });
-    return static_cast<int>(std::min(reached, std::ssize(kLotteryPools) - 1));
+    return std::min<int>(PoolsReached(points), kLotteryPools.size() - 1);
 }
 
 std::string PrizeTagPath(ScoreType type) {

@@ -22,6 +22,8 @@ constexpr std::array<LotteryPool, 6> kLotteryPools = {{{"普通抽奖", 50},
                                                        {"白金抽奖", 320'000},
                                                        {"至尊抽奖", 1'200'000}}};
 
+// The highest pool that the points have reached, or the first one.
+int ReachedLotteryPool(int64_t points);
 // The first pool that the points have not reached, or the last one.
 int NextLotteryPool(int64_t points);
 // The picture of a kind of prize; empty for an unknown kind.

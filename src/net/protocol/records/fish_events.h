@@ -30,6 +30,8 @@ struct CMD_S_EndRedPack : PacketBase {
 };
 
 struct CMD_S_RedPackError : PacketBase {
+    enum Reason : uint8_t { MaxCnt, TimeOut, NoRedPack };
+
     uint8_t byErr{};
     PACKET_FIELDS(byErr)
 
