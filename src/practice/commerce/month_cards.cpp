@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "practice/commerce/calendar.h"
+#include "practice/fish/fish_record.h"
 #include "practice/hall/purchases.h"
 
 namespace tidehall::practice {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr uint32_t kPriceInFen = 2800;
 constexpr int64_t kCardSeconds = 30 * kDaySeconds;
+constexpr int kCardSkin = 1;
 
 struct LastClaim {
     int64_t day = -1;
@@ -34,6 +36,7 @@ CMD_GP_MonthCard_AllMessage CardOf(Account& account) {
 
 void Extend(Account& buyer) {
     buyer.monthCardEnd = std::max(buyer.monthCardEnd, Clock::Current().UnixSeconds()) + kCardSeconds;
+    buyer.State<FishRecord>().GrantSkin(kCardSkin, kCardSeconds);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "practice/fish/fish_record.h"
 #include "practice/hall/purchases.h"
 
 namespace tidehall::practice {
@@ -14,6 +15,9 @@ constexpr int kTopLevel = MaxVipLeve - 1;
 // Gifts, times the level reached.
 constexpr int kFreezesAndLocks = 5;
 constexpr int kFuries = 2;
+// The skin that the fish room sends players here for, and the level that earns it.
+constexpr int kVipSkin = 3;
+constexpr int kVipSkinLevel = 6;
 // The popup of the purchase itself has gone by then.
 constexpr double kAnnounceAfter = 3.5;
 
@@ -48,6 +52,7 @@ void VipClub::OnPaid(Session& session, Account& account) {
     account.Credit(Asset::Freeze, rise.n_FrozenNumber);
     account.Credit(Asset::Lock, rise.n_LockNumber);
     account.Credit(Asset::Fury, rise.n_FuryNumber);
+    if (account.vipLevel >= kVipSkinLevel) account.State<FishRecord>().skinEnds[kVipSkin] = FishRecord::kForever;
     SendStatus(session, account);
     m_server.After(this, kAnnounceAfter, [this, &account, rise] {
         m_server.Get<Lobby>().Push(account, MDM_GP_CUSTOM, SUB_GP_Purchase_VIPUpGrade_Server_Send, rise);

@@ -1,4 +1,5 @@
 #include "journeys/fish/fish_journey.h"
+#include "practice/fish/fish_record.h"
 
 namespace tidehall {
 namespace {
@@ -6,6 +7,8 @@ namespace {
 // The same windows open over a fish room, where they must bring no hall back and what they grant must reach the seat.
 class CommerceInRoom : public FishJourney {
 protected:
+    void TakeSkinAway(int skin) { Me().State<practice::FishRecord>().skinEnds.at(skin) = 0; }
+
     void ExpectBackAtTheSeat(Where where = Where::current()) {
         Gone("UIShowAwardWindow", where);
         ExpectSeatsMatchLedger(where);
@@ -14,8 +17,10 @@ protected:
     }
 };
 
-TEST_F(CommerceInRoom, GoldAndPropsAreBought) {
+TEST_F(CommerceInRoom, GoldAndPropsAreBoughtAndTheVipLevelBringsItsSkin) {
+    Me().paidTotal = 199'000;
     EnterFishRoom();
+    EXPECT_FALSE(My().HaveCannon(3));
     const int64_t gold = Me().Gold();
     Click("UIGame/shop");
     Click("UILShop/￥30");
@@ -24,6 +29,8 @@ TEST_F(CommerceInRoom, GoldAndPropsAreBought) {
     Shot("room-award", 1);
     ExpectBackAtTheSeat();
     EXPECT_GT(Me().Gold(), gold);
+    EXPECT_TRUE(My().HaveCannon(3));
+    Click("vipshengji/receive");
 
     const int summons = My().GetPropValue(FishPropType::PropCall);
     Click("UIGame/shop");
@@ -41,7 +48,8 @@ TEST_F(CommerceInRoom, GoldAndPropsAreBought) {
     ExpectBackAtTheSeat();
 }
 
-TEST_F(CommerceInRoom, TheMonthCardUnlocksAutoFireAtOnce) {
+TEST_F(CommerceInRoom, TheMonthCardUnlocksAutoFireAndItsSkinAtOnce) {
+    TakeSkinAway(1);
     EnterFishRoom();
     Click("UIGame/autoSkill");
     Click("UIMonthCard/Get");
@@ -54,11 +62,17 @@ TEST_F(CommerceInRoom, TheMonthCardUnlocksAutoFireAtOnce) {
     Click("UIMonthCard/closeBtn");
     Click("UIGame/autoSkill");
     Until([] { return My().AutoFire(); });
+    EXPECT_TRUE(My().HaveCannon(1));
 }
 
-TEST_F(CommerceInRoom, TheDrawIsPaidFromTheSeat) {
+TEST_F(CommerceInRoom, TheSkinPanelLeadsToTheDrawWhichTheSeatPays) {
+    TakeSkinAway(2);
     EnterFishRoom();
-    WindowMgr::CreateUIByName("UILuckyLottor");
+    Click("UIGame/jianTou");
+    Pass(1);
+    Click("UIGame/skins");
+    Shot("room-skins");
+    Click("UIEmplacement/GoUI");
     Click("UILuckyLottor/StartLottor");
     Wait("UIShowAwardWindow");
     Gone("UIShowAwardWindow");

@@ -37,9 +37,7 @@ TEST_F(Rewards, AwardsShareOnePopupThatClosesAfterTheLast) {
 
 TEST_F(Rewards, SignInMakeUpADayAndOpenABox) {
     const int64_t gold = Me().Gold();
-    LogIn();
-    UserData::Instance().isLoginNow = true;
-    Click("UIHall/signIn");
+    LogIn(Welcome::Show);
     Click("UICheck/awardBox0");
     EXPECT_EQ(TextOf("UICheck/goldCount"), "10000");
     Shot("UICheck");
@@ -58,6 +56,8 @@ TEST_F(Rewards, SignInMakeUpADayAndOpenABox) {
     Shot("UICheck_done");
     EXPECT_EQ(Me().Gold(), gold - 1000 + 10'000);
     LeaveBy("UICheck/closeBtn");
+    // After a login the activities follow the sign-in.
+    Wait("UIQrnActivity");
 }
 
 TEST_F(Rewards, MakingUpADayComparesAllOfTheGold) {
