@@ -89,6 +89,16 @@ TEST_F(Tutorial, AStepEndsByItselfButNotOnceTheRoomIsLeft) {
     EXPECT_EQ(Saved(), "1100001111111");
 }
 
+TEST_F(Tutorial, ABrokePlayerIsShownTheRelief) {
+    SetSaved("1111111110111");
+    Me().SetBalance(practice::Asset::Gold, 0);
+    EnterFishRoom();
+    Touch(kOpenSea, 0.2);
+    SeeStep(GuideStep::Relief);
+    EXPECT_LT(glm::distance(LocalToScreen(Find("UIGuide/hand")), PointOf("UIGame/clickButton")), 2);
+    Gone("UIGuide");
+}
+
 TEST_F(Tutorial, EachHintWaitsForItsMomentAndTheLastEndsTheTutorial) {
     SetSaved("1111111001001");
     EnterFishRoom();
@@ -99,7 +109,10 @@ TEST_F(Tutorial, EachHintWaitsForItsMomentAndTheLastEndsTheTutorial) {
     Table().PushRecord(MySeat(), CMD_S_UpdateUserFishInfo::kLottery);
     Catch(Release(FishType::JIANYU));
     SeeStep(GuideStep::Lottery);
-    Gone("UIGuide/tooltip");
+    if (!Has("UIGame/openLotteryUI")) FollowHand();
+    Click("UIGame/openLotteryUI");
+    EXPECT_EQ(Saved(), "1111111101001");
+    Click("UILottery/_Close");
 
     Room().OnActionRedPack();
     SeeStep(GuideStep::RedPack);

@@ -5,6 +5,8 @@
 #include "engine/ui/button.h"
 #include "fish/session/room/fish_game_mgr.h"
 #include "fish/ui/hud/ui_game.h"
+#include "fish/ui/rewards/lottery_part.h"
+#include "fish/ui/rewards/ui_game_vive_dole.h"
 #include "framework/windows/window_mgr.h"
 #include "hall/guild/tasks/ui_new_task.h"
 #include "hall/guild/tutorial/guide_poses.h"
@@ -23,9 +25,13 @@ FishGameMgr& Room() {
     return *FishGameMgr::Instance();
 }
 
+Handle<UIGame> Hud() {
+    return Room().Hud() ? Room().Hud()->GetComponent<UIGame>() : nullptr;
+}
+
 // The button whose click ends a hint early.
-Handle<Button> ButtonThatEnds(GuideStep step, FishHud& hud) {
-    if (step == Lottery) return hud.GetNode().Search<Button>("openLotteryUI");
+Handle<Button> ButtonThatEnds(GuideStep step, UIGame& hud) {
+    if (step == Lottery) return hud.LotteryInfo()->OpenLotteryUI();
     const Handle<Node> cannon = step == Skins ? GuideTarget(step) : nullptr;
     return cannon ? cannon->GetComponent<Button>() : nullptr;
 }
@@ -97,7 +103,7 @@ void UIGuideMgr::StartGuideFishRoom(GuideStep step) {
 // --- The hints
 
 void UIGuideMgr::ListenForHints() {
-    const Handle<FishHud> hud = Room().Hud();
+    const Handle<UIGame> hud = Hud();
     if (!hud) return;
     m_listeners.clear();
     // A copy, since a hint may start at once.
@@ -106,13 +112,14 @@ void UIGuideMgr::ListenForHints() {
     }
 }
 
-void UIGuideMgr::SetGuideListener(GuideStep step, FishHud& hud) {
+void UIGuideMgr::SetGuideListener(GuideStep step, UIGame& hud) {
     const Callback<> start{&m_listeners[step], [this, step] { StartHint(step); }};
     switch (step) {
         case Lottery:
             if (Room().My() && Room().My()->GetLottery() > kLotteryFish) return start();
-            return hud.GetComponent<UIGame>()->OnheckLottery.Add(start);
+            return hud.OnheckLottery.Add(start);
         case RedPack: return Room().OnActionRedPack.Add(start);
+        case Relief: return hud.Relief()->showAction.Add(start);
         case WealthGod: return hud.Onwealth.Add(start);
         case Snake: return hud.SnakeKing.Add(start);
         case Skins: Delay(kSkinsHintDelay, start); return;
@@ -123,7 +130,7 @@ void UIGuideMgr::SetGuideListener(GuideStep step, FishHud& hud) {
 void UIGuideMgr::StartHint(GuideStep step) {
     Owner& listener = m_listeners[step];
     listener.RenewLife();
-    const Handle<FishHud> hud = Room().Hud();
+    const Handle<UIGame> hud = Hud();
     if (!hud) return;
     if (const Handle<Button> button = ButtonThatEnds(step, *hud)) {
         button->onClick.Add(&listener, [this, step] { GuideOverSave(step); });

@@ -11,7 +11,7 @@
 
 namespace tidehall {
 
-class FishHud;
+class UIGame;
 class UIGuide;
 class UINewTask;
 
@@ -33,7 +33,7 @@ private:
     void StartGuideFishRoom(GuideStep step);
 
     void ListenForHints();
-    void SetGuideListener(GuideStep step, FishHud& hud);
+    void SetGuideListener(GuideStep step, UIGame& hud);
     void StartHint(GuideStep step);
 
     void StartGuide(GuideStep step);
