@@ -7,7 +7,6 @@
 #include "engine/platform/settings.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "fish/session/input/game_cmd.h"
 #include "fish/session/room/fish_game_mgr.h"
@@ -49,7 +48,7 @@ FishGameMgr& Room() {
 
 }  // namespace
 
-DEFINE_COMPONENT(UIGame, UIBase, m_guns, m_skills, m_quickSkill, m_levelUpPart, m_lotteryInfo, m_lottery, m_huafenPart,
+DEFINE_COMPONENT(UIGame, UIBase, m_guns, m_skills, m_quickSkill, m_levelUpPart, m_lotteryInfo, m_huafenPart,
                  m_reliefCode, m_lianjiPart, m_followers, m_menu, m_changeTableCD, m_liftBtnScene, m_frozenParent,
                  m_sealPart, m_shengdan, m_lotteryEffect, OnClickLiftBtn, OnShengDan)
 

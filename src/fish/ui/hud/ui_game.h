@@ -7,7 +7,6 @@
 
 namespace tidehall {
 
-class Button;
 class GunLevelUpPart;
 class HUDMgr;
 class HuaFenPart;
@@ -32,7 +31,6 @@ public:
     // Nothing for a chair that no table has.
     Handle<UIGun> SortAndGetGun(int chair) const;
 
-    Handle<Button> LotteryButton() const { return m_lottery; }
     Handle<LotteryPart> LotteryInfo() const { return m_lotteryInfo; }
     Handle<UIGameViveDole> Relief() const { return m_reliefCode; }
 
@@ -80,7 +78,6 @@ private:
     Handle<SkillItem_Quick> m_quickSkill;
     Handle<GunLevelUpPart> m_levelUpPart;
     Handle<LotteryPart> m_lotteryInfo;
-    Handle<Button> m_lottery;
     Handle<HuaFenPart> m_huafenPart;
     Handle<UIGameViveDole> m_reliefCode;
     Handle<UILianJi> m_lianjiPart;

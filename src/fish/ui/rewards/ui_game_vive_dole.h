@@ -18,7 +18,6 @@ public:
     // False when no claim is left today. Otherwise the bubble shows, unless it is up or a claim was only just made.
     bool ShowRoot();
     void CloseShow();
-    Handle<Button> ClickButton() const { return m_clickButton; }
 
     // The bubble has moved into place.
     CallbackList<> showAction;
