@@ -19,10 +19,13 @@
 #include "practice/fish/fish_rooms.h"
 #include "practice/games/car_table.h"
 #include "practice/games/niuniu_table.h"
+#include "games/banker/common/banker_game.h"
+#include "practice/games/pai_gow_table.h"
 #include "practice/games/slot_machine.h"
 #include "practice/guild/guild.h"
 #include "practice/profile/profiles.h"
 #include "practice/profile/sharing.h"
+#include "practice/games/ten_half_table.h"
 #include "practice/room/rooms.h"
 #include "practice/tasks/quests.h"
 #include "practice/tasks/time_limit_task.h"
@@ -46,6 +49,8 @@ void JoinClientFeatures() {
     GameRegistry::Instance().Add<MiniSGLBGame>(ERoomStateIng::SGLB);
     GameRegistry::Instance().Add<MiniNiuNiuGame>(ERoomStateIng::OneHUndredNiuniu);
     GameRegistry::Instance().Add<MiniCarGame>(ERoomStateIng::CarRace);
+    GameRegistry::Instance().Add<HLZZGameMgr>(ERoomStateIng::HLZZ);
+    GameRegistry::Instance().Add<SDBGameMgr>(ERoomStateIng::TenThirty);
 }
 
 void JoinPracticeFeatures([[maybe_unused]] practice::Server& server) {
@@ -68,6 +73,8 @@ void JoinPracticeFeatures([[maybe_unused]] practice::Server& server) {
     practice::AddSlotRoom(server);
     practice::NiuniuTable::AddRoom(server);
     practice::CarTable::AddRoom(server);
+    practice::PaiGowTable::AddRoom(server);
+    practice::TenHalfTable::AddRoom(server);
 }
 
 }  // namespace tidehall

@@ -14,6 +14,8 @@ class TableJourney : public HallJourney {
 protected:
     // Small enough to be shown in full, so that the text can be held against the ledger.
     static constexpr int64_t kGold = 500'000;
+    static constexpr const char* kGoldLabel =
+        Kind == ERoomStateIng::HLZZ || Kind == ERoomStateIng::TenThirty ? "mm_Gold" : "userGold";
 
     void SitDown(int64_t gold = kGold) {
         Me().SetBalance(practice::Asset::Gold, gold);
@@ -23,8 +25,12 @@ protected:
     }
 
     void EnterFromPanel() {
-        Click(Kind == ERoomStateIng::CarRace ? "UISmalGame/BCBM" : "UISmalGame/BRNN");
-        Wait("userHeadView");
+        const std::map<int, std::string> icons = {{ERoomStateIng::CarRace, "BCBM"},
+                                                  {ERoomStateIng::OneHUndredNiuniu, "BRNN"},
+                                                  {ERoomStateIng::HLZZ, "HLZZ"},
+                                                  {ERoomStateIng::TenThirty, "SDB"}};
+        Click("UISmalGame/" + icons.at(Kind));
+        Wait(kGoldLabel);
         WaitForLoading();
     }
 
@@ -65,7 +71,7 @@ protected:
     void ExpectGold(int64_t gold, Where where = Where::current()) {
         const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "ExpectGold");
         EXPECT_EQ(Me().Gold(), gold);
-        EXPECT_EQ(TextOf("userGold"), GameUtils::MoneyGetStr(gold));
+        EXPECT_EQ(TextOf(kGoldLabel), GameUtils::MoneyGetStr(gold));
     }
 
 private:

@@ -1,0 +1,39 @@
+// How the banker tables show a player: on a seat, and as a row of the list.
+#pragma once
+
+#include "engine/ui/list_view.h"
+#include "games/banker/common/banker_game.h"
+
+namespace tidehall {
+
+class FadeGroup;
+class Image;
+class Text;
+
+class BankerChair : public Component {
+    COMPONENT(BankerChair)
+
+public:
+    // Without a player the head is hidden. A new one fades in.
+    void SetData(const Handle<BankerPlayer>& player);
+
+private:
+    void OnTap();
+
+    Handle<FadeGroup> m_head;
+    Handle<Image> m_face;
+
+    Handle<BankerPlayer> m_player;
+};
+
+class HLZZItem : public ListItem<Handle<BankerPlayer>> {
+    COMPONENT(HLZZItem)
+
+private:
+    void OnRenderer() override;
+
+    Handle<Image> m_head;
+    Handle<Text> m_nick, m_gold;
+};
+
+}  // namespace tidehall

@@ -1,0 +1,345 @@
+#include "games/banker/ten_half/ui_game_sdb.h"
+
+#include <fmt/core.h>
+
+#include "app/account/user_data.h"
+#include "base/checked.h"
+#include "base/random.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/component_type.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite_text.h"
+#include "engine/ui/text.h"
+#include "framework/audio/audio_mgr.h"
+#include "framework/utils/money_text.h"
+#include "framework/windows/window_mgr.h"
+#include "games/banker/ten_half/card_row.h"
+#include "games/banker/ten_half/ten_half_hand.h"
+#include "games/banker/ten_half/ui_result.h"
+#include "games/table/countdown.h"
+#include "games/table/smale_game_effect_control.h"
+#include "games/table/ui_mnni_goldlist_view.h"
+
+namespace tidehall {
+
+using namespace sdb;
+
+namespace {
+
+enum CoinArea { kOwnCoins, kLeftCoins, kRightCoins };
+
+constexpr int kLeftSeats = 3;
+constexpr int kBankerCover = 3;
+constexpr int kHurrySeconds = 3;
+constexpr float kScoreAfter = 2;
+constexpr uint8_t kCardBack = 0;
+constexpr const char* kToBanker = "ZhuangGetCardAni";
+constexpr const char* kToPlayer = "PlayerGetCardAni";
+
+int CoinsFor(int64_t amount) {
+    if (amount >= 10'000'000) return 4;
+    if (amount >= 5'000'000) return 3;
+    return amount >= 100'000 ? 2 : 1;
+}
+
+void SendBet(const hundred::CMD_C_PlaceJetton& bet) {
+    Send(SocketType_Room, MDM_GF_GAME, hundred::SUB_C_PLACE_JETTON, bet, Hint::Yes);
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(UIGameSDB, BankerView, m_enemyGroup, m_playerGroup, m_Card, m_Ani, m_clockAni, m_clockWord, m_speakWord,
+                 m_playerBet, m_ScoreAni, m_chouMaLine, m_chouMaEffect, m_cardButtons, RequestOnBet, BetXUYA,
+                 RequestGetCard, RequestStopCard, TogglePanel)
+
+void UIGameSDB::InitHall(uint8_t status, ByteView scene) {
+    m_clock->OnTick.Add(this, [this](int left) { m_clockAni->Play(left > 0 && left <= kHurrySeconds ? "SDBCloceAnimator" : "idel"); });
+    StartRoutine(AniCotrall());
+    ShowRank();
+    if (status == hundred::GAME_SCENE_FREE) {
+        const auto free = Deserialize<CMD_S_StatusFree>(scene);
+        const bool isHouse = free.bEnableSysBanker == 1;
+        ShowBanker(isHouse ? nullptr : PlayerAt(free.wBankerUser), isHouse ? kSystemBanker : kNoBanker);
+        ShowBankerGold(free.lBankerScore);
+        ShowIdleState(free.cbTimeLeave);
+    } else {
+        RebuildPlay(Deserialize<CMD_S_StatusPlay>(scene), status);
+    }
+
+    ListenAtTable(this, hundred::SUB_S_GAME_FREE, &UIGameSDB::OnFreeBack);
+    ListenAtTable(this, hundred::SUB_S_GAME_START, &UIGameSDB::OnBeginGame);
+    ListenAtTable(this, hundred::SUB_S_PLACE_JETTON, &UIGameSDB::OnBet);
+    ListenAtTable(this, hundred::SUB_S_GAME_END, &UIGameSDB::OnGameOver);
+    ListenAtTable(this, hundred::SUB_S_APPLY_BANKER, &UIGameSDB::OnApplyBanker);
+    ListenAtTable(this, hundred::SUB_S_CHANGE_BANKER, &UIGameSDB::OnChangeBanker);
+    ListenAtTable(this, hundred::SUB_S_PLACE_JETTON_FAIL, &UIGameSDB::OnJettonFail);
+    ListenAtTable(this, hundred::SUB_S_CANCEL_BANKER, &UIGameSDB::OnCancelBanker);
+    ListenAtTable(this, SUB_S_BANKER_SELECT, &UIGameSDB::On_BANKER_SendDiPai);
+    ListenAtTable(this, SUB_S_CUSTOM_SELECT, &UIGameSDB::OnSendDiPai);
+    ListenAtTable(this, SUB_S_CONTINUE_CARD, &UIGameSDB::OnGetCard);
+    ListenAtTable(this, SUB_S_STOP_CARD, &UIGameSDB::OnStopCard);
+    ListenAtTable(this, hundred::SUB_S_UPDATE_OCCUPYSEAT, &UIGameSDB::OnUpdateOccupyset);
+    ListenAtTable(this, hundred::SUB_S_OCCUPYSEAT, &UIGameSDB::OnZhanWei);
+}
+
+void UIGameSDB::RebuildPlay(const CMD_S_StatusPlay& scene, uint8_t status) {
+    ShowBanker(PlayerAt(scene.wBankerUser));
+    ShowBankerGold(scene.lBankerScore);
+    switch (status) {
+        case hundred::GAME_SCENE_PLACE_JETTON: return ShowBetState(scene.cbTimeLeave);
+        case GAME_SCENE_GAME_END: return ShowClearingState(scene.cbTimeLeave);
+        case GAME_SCENE_BANKER_SELECT: ShowBankerSelectCard(scene.cbTimeLeave); break;
+        case GAME_SCENE_CUSTOM_SELECT: ShowPlayerSelectCard(scene.cbTimeLeave); break;
+        default: return;
+    }
+    m_enemyGroup->ShowCards({}, scene.cbBankerCardCount);
+}
+
+// The dealer fidgets about twice a minute.
+Routine UIGameSDB::AniCotrall() {
+    constexpr float kRestSeconds = 30;
+    for (;;) {
+        co_await Seconds(kRestSeconds);
+        m_Ani->Play(Random::Shared().Chance(0.5) ? "Take1" : "Take2", 0);
+    }
+}
+
+void UIGameSDB::ShowPhase(const char* hint, const char* name, int seconds, bool isBetting) {
+    m_speakWord->SetText(hint);
+    m_clockWord->SetText(name);
+    m_chouMa->SetActive(isBetting);
+    m_cardButtons->SetActive(false);
+    SetCountDown(seconds, isBetting);
+}
+
+void UIGameSDB::ShowIdleState(int seconds) {
+    ShowPhase("等待开始", "空闲时间", seconds);
+    CloseResult();
+    m_enemyGroup->Clear();
+    m_playerGroup->Clear();
+    m_playerBet->GetNode().Parent()->SetActive(false);
+    m_contintBet->SetText("连庄次数0");
+    m_allBet->SetText("0");
+}
+
+void UIGameSDB::ShowBetState(int seconds) {
+    ShowPhase("请开始下注", "开始下注", seconds, true);
+    AnnounceBetting();
+    m_chouMaEffect->SetActive(false);
+    m_allBet->SetText("0");
+    if (!m_bankerInfo) return;
+    ShowBankerGold(m_bankerInfo->LScore());
+    m_remainBet->SetNumber(Cap());
+    ShowChouMaBtn();
+}
+
+void UIGameSDB::ShowBankerSelectCard(int seconds) {
+    ShowPhase("等待庄家选牌", "庄家选牌", seconds);
+    WindowMgr::ShowSimpleMsg("结束下注");
+    AudioMgr::Play("Common/EndBets");
+    m_enemyGroup->Clear();
+    m_playerGroup->Clear();
+}
+
+void UIGameSDB::ShowClearingState(int seconds) {
+    ShowPhase("本局结束了", "游戏结算", seconds);
+    m_remainBet->SetText("0");
+}
+
+int64_t UIGameSDB::Cap() const {
+    return m_bankerInfo->LScore() / kBankerCover;
+}
+
+void UIGameSDB::ShowChouMaBtn() {
+    const int64_t limit = std::min(OwnGold(), Cap());
+    if (limit < moneyNum.front()) return m_chouMa->SetActive(false);
+    for (size_t chip = 0; chip < moneyNum.size(); ++chip) m_chips.at(chip)->SetInteractable(moneyNum[chip] <= limit);
+}
+
+// The chip just played goes up in sparks when the gold that is left no longer covers it.
+void UIGameSDB::ChouMaEffect() {
+    const int64_t left = SubtractMoney(OwnGold(), m_ownJettonScore);
+    if (left < moneyNum.front()) return m_chouMa->SetActive(false);
+    if (left >= moneyNum.at(m_curNum)) return;
+    Button& chip = *m_chips.at(m_curNum);
+    chip.SetActive(false);
+    m_chouMaLine->SetActive(false);
+    m_chouMaEffect->SetLocalPosition(chip.GetNode().LocalPosition());
+    m_chouMaEffect->SetActive(false);
+    m_chouMaEffect->SetActive(true);
+}
+
+void UIGameSDB::ClearBets() {
+    for (const auto& chip : m_chips) chip->SetActive(true);
+    m_chouMaLine->SetActive(false);
+    m_coins->ReleaseAll();
+    SmaleGameEffectControl::ClearEffectPool();
+    m_allJettonScore = m_ownJettonScore = 0;
+    m_isOnBet = false;
+}
+
+void UIGameSDB::ShowRank() {
+    const bool waits = m_isQueued && !IsOwnBank();
+    m_rank->SetText(fmt::format("{}/{}", waits ? m_applyPlayIndex : 0, m_applyBankerCount));
+}
+
+void UIGameSDB::RequestOnBet(int chip) {
+    m_curNum = chip;
+    m_chouMaLine->SetActive(true);
+    m_chouMaLine->SetLocalPosition(m_chips.at(chip)->GetNode().LocalPosition());
+    SendBet({.lJettonScore = moneyNum.at(chip)});
+}
+
+void UIGameSDB::BetXUYA() {
+    SendBet({.isContinuePlaceJetton = 1});
+}
+
+void UIGameSDB::TogglePanel(std::string name) {
+    const Handle<Node> panel = GetNode().Find(name);
+    panel->SetActive(!panel->IsActiveSelf());
+}
+
+void UIGameSDB::OnFreeBack(const CMD_S_GameFree& free) {
+    DelayShowScore();
+    ShowIdleState(free.cbTimeLeave);
+    m_isOnBet = false;
+    if (OwnGold() >= moneyNum.front()) return;
+    ExitGame();
+    WindowMgr::ShowSimpleMsg("金币不足，自动退出房间");
+}
+
+void UIGameSDB::OnBeginGame(const CMD_S_GameStart& start) {
+    DelayShowScore();
+    m_enemyGroup->Clear();
+    m_playerGroup->Clear();
+    m_isOnBet = false;
+    ShowBanker(PlayerAt(start.wBankerUser));
+    ShowBetState(start.cbTimeLeave);
+    ShowBankerGold(start.lBankerScore);
+    if (!m_bankerInfo || IsOwnBank()) m_chouMa->SetActive(false);
+}
+
+void UIGameSDB::OnBet(const CMD_S_PlaceJetton& bet) {
+    const int64_t amount = bet.lJettonScore;
+    const std::optional<int> seat = SeatOf(bet.wChairID);
+    const bool isLeft = seat ? *seat < kLeftSeats : Random::Shared().Chance(0.5);
+    FlyBet(bet.wChairID, isLeft ? kLeftCoins : kRightCoins, CoinsFor(amount), amount);
+    m_allJettonScore = AddMoney(m_allJettonScore, amount);
+    m_allBet->SetNumber(m_allJettonScore);
+    if (m_bankerInfo) m_remainBet->SetText(GameUtils::MoneyToNum(SubtractMoney(Cap(), m_allJettonScore)));
+    if (!IsOwnChair(bet.wChairID) || amount == 0) return;
+
+    m_ownJettonScore = AddMoney(m_ownJettonScore, amount);
+    m_playerBet->GetNode().Parent()->SetActive(true);
+    m_playerBet->SetNumber(m_ownJettonScore);
+    ShowOwnGold(SubtractMoney(OwnGold(), m_ownJettonScore));
+    FlyOwnBet(kOwnCoins, CoinsFor(amount), amount);
+    ChouMaEffect();
+}
+
+void UIGameSDB::OnJettonFail(const hundred::CMD_S_PlaceJettonFail& refusal) {
+    if (refusal.bFailType != hundred::Fail_Limit_P) return;
+    WindowMgr::ShowMessageBox("超过个人上限", {.key = "OnJettonFail"});
+    m_chouMa->SetActive(false);
+}
+
+void UIGameSDB::DealTo(CardRow& row, uint8_t card, const char* flight) {
+    m_Card->Play(flight, 0);
+    row.Deal(card);
+}
+
+void UIGameSDB::On_BANKER_SendDiPai(const CMD_S_BackCard& first) {
+    ShowBankerSelectCard(first.cbTimeLeave);
+    DealTo(*m_enemyGroup, kCardBack, kToBanker);
+    if (first.cbCard == 0) return;
+    m_isOnBet = true;
+    DealTo(*m_playerGroup, first.cbCard, IsOwnBank() ? kToBanker : kToPlayer);
+    m_cardButtons->SetActive(IsOwnBank());
+}
+
+void UIGameSDB::OnSendDiPai(const CMD_S_SenceCustom& turn) {
+    ShowPlayerSelectCard(turn.cbTimeLeave);
+    m_cardButtons->SetActive(m_isOnBet && !IsOwnBank());
+}
+
+void UIGameSDB::OnGetCard(const CMD_S_GetCard& drawn) {
+    if (IsBankerChair(drawn.wChairID)) DealTo(*m_enemyGroup, kCardBack, kToBanker);
+    if (drawn.cbCard != 0) DealTo(*m_playerGroup, drawn.cbCard, kToPlayer);
+}
+
+void UIGameSDB::OnStopCard(const CMD_S_StopCard& stop) {
+    if (stop.cbCount == 0) return;
+    m_cardButtons->SetActive(false);
+    m_playerGroup->ShowDealt(stop.cbCount);
+    m_playerGroup->ShowPoints(HandValue{stop.cbCount, stop.cbPoint}.TablePicture(false));
+}
+
+void UIGameSDB::OnGameOver(const CMD_S_GameEnd& end) {
+    DelayShowScore();
+    ClearBets();
+    m_allBet->SetNumber(end.lAllJettonScore);
+    CloseResult();
+    const auto result = WindowMgr::CreateUIByArchive<UIResult>(kFolder + "UIResult", false);
+    if (result) {
+        result->SetData(end, UserData::Instance().GlobalUserData.szNickName, m_bankerInfo ? m_bankerInfo->NickName() : "");
+    }
+    m_result = result;
+    ShowClearingState(end.cbTimeLeave);
+
+    m_gameEnd = end;
+    m_scoreLater = Delay(kScoreAfter, {this, &UIGameSDB::DelayShowScore});
+    m_enemyGroup->ShowCards(end.cbTableCardArray, end.cbBankerCardCount);
+    m_enemyGroup->ShowPoints(HandValue{end.cbBankerCardCount, end.cbBankerCardPoint}.TablePicture(true));
+    m_playerGroup->ShowCards(end.cbUserCardArray, end.cbUserCardCount);
+    if (end.cbUserCardCount == 0) return;
+    m_playerGroup->ShowPoints(HandValue{end.cbUserCardCount, end.cbUserCardPoint}.TablePicture(false));
+}
+
+// Books the last result, once. A phase that comes sooner than the delay calls it too, so that no result is lost.
+void UIGameSDB::DelayShowScore() {
+    m_scoreLater.Stop();
+    const std::optional<CMD_S_GameEnd> end = std::exchange(m_gameEnd, std::nullopt);
+    if (!end) return;
+    m_ScoreAni->SetNumber(end->lUserScore);
+    m_ScoreAni->GetComponent<Animator>()->Play("m_Score", 0);
+    m_contintBet->SetText(fmt::format("连庄次数{}", end->nBankerTime));
+    if (m_bankerInfo) ShowBankerGold(AddMoney(m_bankerInfo->LScore(), end->lBankerScore));
+    UserData::Instance().SetUserScore(AddMoney(OwnGold(), end->lUserScore));
+    if (OwnGold() >= 0) ShowOwnGold(OwnGold());
+}
+
+// A sitting banker may still be on the list, but is not counted as waiting.
+void UIGameSDB::OnApplyBanker(const CMD_S_ApplyBanker& apply) {
+    if (!IsBankerChair(apply.wApplyUser)) ++m_applyBankerCount;
+    m_applyBankerList.Add(apply.wApplyUser);
+    if (IsOwnChair(apply.wApplyUser)) {
+        m_applyPlayIndex = m_applyBankerCount;
+        WindowMgr::ShowSimpleMsg("申请上庄，请排队等待");
+        SetQueued(true);
+    }
+    ShowRank();
+}
+
+void UIGameSDB::OnCancelBanker(const hundred::CMD_S_CancelBanker& cancel) {
+    const uint16_t chair = cancel.wCancelApplyUserChairID;
+    if (!LeaveQueue(chair)) return;
+    if (!IsBankerChair(chair)) CountDown(m_applyBankerCount);
+    if (IsOwnChair(chair)) WindowMgr::ShowSimpleMsg("下庄成功");
+    ShowRank();
+}
+
+void UIGameSDB::OnChangeBanker(const hundred::CMD_S_ChangeBanker& change) {
+    // The last result is the old banker's.
+    DelayShowScore();
+    const bool wasOwnBank = IsOwnBank() && IsOwnChairListed();
+    ShowBanker(PlayerAt(change.wBankerUser));
+    ShowBankerGold(change.lBankerScore);
+    FadeInBankerHead();
+    CountDown(m_applyBankerCount);
+    CountDown(m_applyPlayIndex);
+    if (wasOwnBank && !IsOwnBank()) LeaveQueue(My()->ChairId());
+    SetQueued(IsOwnBank() || IsOwnChairListed());
+    ShowRank();
+}
+
+}  // namespace tidehall

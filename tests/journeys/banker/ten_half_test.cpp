@@ -1,0 +1,117 @@
+#include "engine/ui/image.h"
+#include "journeys/hundred/table_journey.h"
+#include "practice/games/ten_half_table.h"
+
+namespace tidehall {
+namespace {
+
+class TenAndAHalf : public TableJourney<practice::TenHalfTable, ERoomStateIng::TenThirty> {
+protected:
+    // Bets 10,000 against a banker who stands on eight, and draws all the cards after the first.
+    void PlayHand(std::deque<uint8_t> cards) {
+        SkipToBetting();
+        Click("chips2");
+        Step(2);
+        Table().nextBankerCards = {0x08};
+        Table().nextPlayerCards = cards;
+        SkipTo(sdb::GAME_SCENE_CUSTOM_SELECT);
+        for (size_t card = 1; card < cards.size(); ++card) Click("yaopai");
+        Pass(0.5);
+        EXPECT_TRUE(Has("playerGroup/slots" + std::to_string(cards.size() - 1)));
+    }
+
+    void ExpectOwnPoints(std::string_view picture) {
+        EXPECT_TRUE(Find<Image>("playerGroup/points").GetSprite().Path().ends_with(picture)) << picture;
+    }
+
+    void FinishRound(int64_t gold) {
+        SkipTo(sdb::GAME_SCENE_GAME_END);
+        Pass(2.2);
+        ExpectGold(gold);
+        EXPECT_EQ(TextOf("e_Gold"), GameUtils::MoneyGetStr(Table().BankerGold()));
+    }
+};
+
+TEST_F(TenAndAHalf, HandsThatStopBustAndReachFiveCardsArePaid) {
+    SitDown();
+    SkipToBetting();
+    Shot("UIGameSDB-betting", 6);
+    PlayHand({0x14, 0x25});
+    Shot("UIGameSDB-drawing", 2);
+    Click("tingpai");
+    Gone("yaopai");
+    ExpectOwnPoints("bt_9");
+    FinishRound(kGold + 10'000);
+    Shot("UIResult");
+
+    PlayHand({0x19, 0x27});
+    EXPECT_FALSE(Has("yaopai"));
+    ExpectOwnPoints("bt_bp");
+    FinishRound(kGold);
+
+    PlayHand({0x01, 0x1B, 0x22, 0x3D, 0x13});
+    ExpectOwnPoints("bt_whj");
+    FinishRound(kGold + 30'000);
+    Click("closeMask");
+    Shot("UIGameSDB-end", 1);
+}
+
+TEST_F(TenAndAHalf, ThePlayerBanksAndStepsDown) {
+    SitDown(90'000'000);
+    Click("upZhuang");
+    See("申请上庄，请排队等待");
+    while (Table().Banker() != &MyChair()) {
+        EXPECT_TRUE(Has("stepDownFace"));
+        SkipToFree();
+    }
+    SkipToBetting();
+    EXPECT_FALSE(Has("chouMa"));
+    Pass(5);
+    Table().nextBankerCards = {0x03, 0x16};
+    SkipTo(sdb::GAME_SCENE_BANKER_SELECT);
+    Click("yaopai");
+    Wait("enemyGroup/slots1");
+    Click("tingpai");
+    Click("upZhuang");
+    SkipTo(sdb::GAME_SCENE_GAME_END);
+    Pass(2.2);
+    EXPECT_EQ(UserData::Instance().Gold(), Me().Gold());
+    See("下庄成功");
+    EXPECT_TRUE(Has("applyFace"));
+    EXPECT_EQ(TextOf("rank"), "0/" + std::to_string(Table().Queue().size() - 1));
+}
+
+TEST_F(TenAndAHalf, ItCanBeEnteredInEachPhaseAndLeftInMidDeal) {
+    for (int skips = 0; skips < 5; ++skips) {
+        PrepareTable([=](practice::TenHalfTable& table) {
+            for (int skip = 0; skip < skips; ++skip) table.SkipPhase();
+        });
+        skips == 0 ? SitDown() : EnterFromPanel();
+        EXPECT_EQ(Has("enemyGroup/slots0"), skips == 2 || skips == 3);
+        Click("menuClosed");
+        SkipTo(sdb::GAME_SCENE_BANKER_SELECT);
+        for (int card = 0; card < 7; ++card) Push(sdb::SUB_S_CONTINUE_CARD, sdb::CMD_S_GetCard{.cbCard = 250});
+        Push(sdb::SUB_S_STOP_CARD, sdb::CMD_S_StopCard{.cbCount = 200});
+        Click("backBtns/closeBtn");
+        Wait("UISmalGame");
+        ExpectLedgerShown();
+    }
+}
+
+TEST_F(TenAndAHalf, APlayerWhoLosesEverythingIsTakenOut) {
+    SitDown(10'000);
+    Click("menuClosed");
+    Click("guizeBut");
+    Shot("UIGameSDB-rules");
+    Click("closeRules");
+    Click("menuCatcher");
+    PlayHand({0x02});
+    SkipTo(sdb::GAME_SCENE_GAME_END);
+    Table().SkipPhase();
+    See("金币不足，自动退出房间");
+    Wait("UISmalGame");
+    EXPECT_EQ(Me().Gold(), 0);
+}
+
+}  // namespace
+}  // namespace tidehall
