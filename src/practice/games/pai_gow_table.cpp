@@ -25,7 +25,8 @@ constexpr std::array<std::pair<int, int>, 6> kAreaDoors = {{{1, 1}, {1, 2}, {1, 
 
 // The supreme pair's tiles are the lowest on their own.
 int TileRank(uint8_t tile) {
-    const auto pair = std::ranges::find_if(kPairs, [=](const Hand& each) { return each[0] == tile || each[1] == tile; });
+    const auto pair =
+        std::ranges::find_if(kPairs, [=](const Hand& each) { return each[0] == tile || each[1] == tile; });
     return pair == std::begin(kPairs) ? 0 : static_cast<int>(std::end(kPairs) - pair);
 }
 
@@ -51,7 +52,8 @@ void PaiGowTable::AddRoom(Server& server) {
 }
 
 PaiGowTable::PaiGowTable(const TableSetup& setup)
-    : BankerTable(setup, {.areas = kAreaDoors.size(), .chips = {100, 1000, 10'000, 100'000, 1'000'000, 5'000'000, 10'000'000}}) {
+    : BankerTable(setup, {.areas = kAreaDoors.size(),
+                          .chips = {100, 1000, 10'000, 100'000, 1'000'000, 5'000'000, 10'000'000}}) {
     On(this, MDM_GF_GAME, hundred::SUB_C_PLACE_JETTON,
        [this](Player& player, const CMD_C_PlaceJetton& bet) { PlaceBet(player, bet.cbJettonArea, bet.lJettonScore); });
     On(this, MDM_GF_GAME, SUB_C_CONTINUEBET, &PaiGowTable::RepeatBets);
@@ -89,7 +91,8 @@ void PaiGowTable::CloseBetting() {
                       .wCurrentBanker = BankerChair(),
                       .lBankerScore = BankerResult(),
                       .nBankerTime = BankerRounds()};
-    for (int hand = 0; hand < kHandCount; ++hand) end.cbTableCardArray[hand] = byPosition[(first + second + hand) % kHandCount];
+    for (int hand = 0; hand < kHandCount; ++hand)
+        end.cbTableCardArray[hand] = byPosition[(first + second + hand) % kHandCount];
     // A client adds the result to another banker's gold, but takes its own as it stands.
     if (Banker() && !Banker()->IsRobot()) PushScore(*Banker());
     for (Player* watcher : Watchers()) {
@@ -122,7 +125,8 @@ void PaiGowTable::TellFree(Player& to) {
 }
 
 void PaiGowTable::TellBetting(Player& to) {
-    to.Send(MDM_GF_GAME, hundred::SUB_S_GAME_START, CMD_S_GameStart{{}, BankerChair(), BankerGold(), to.account.Gold(), TimeLeft()});
+    to.Send(MDM_GF_GAME, hundred::SUB_S_GAME_START,
+            CMD_S_GameStart{{}, BankerChair(), BankerGold(), to.account.Gold(), TimeLeft()});
 }
 
 void PaiGowTable::TellBet(Player& to, const Player& bettor, int area, int64_t amount) {
@@ -131,11 +135,13 @@ void PaiGowTable::TellBet(Player& to, const Player& bettor, int area, int64_t am
 }
 
 void PaiGowTable::TellRefusal(Player& to, hundred::ccFailType, int area, int64_t amount) {
-    to.Send(MDM_GF_GAME, hundred::SUB_S_PLACE_JETTON_FAIL, CMD_S_PlaceJettonFail{{}, to.chair, static_cast<uint8_t>(area), amount});
+    to.Send(MDM_GF_GAME, hundred::SUB_S_PLACE_JETTON_FAIL,
+            CMD_S_PlaceJettonFail{{}, to.chair, static_cast<uint8_t>(area), amount});
 }
 
 uint8_t PaiGowTable::WaitingCount() const {
-    return Saturate<uint8_t>(std::ranges::count_if(Queue(), [this](const Player* player) { return player != Banker(); }));
+    return Saturate<uint8_t>(
+        std::ranges::count_if(Queue(), [this](const Player* player) { return player != Banker(); }));
 }
 
 void PaiGowTable::TellApplied(Player& to, const Player& applicant) {
@@ -147,7 +153,8 @@ void PaiGowTable::TellCancelled(Player& to, const Player& applicant) {
 }
 
 void PaiGowTable::TellBanker(Player& to) {
-    to.Send(MDM_GF_GAME, hundred::SUB_S_CHANGE_BANKER, CMD_S_ChangeBanker{{}, BankerChair(), BankerGold(), WaitingCount()});
+    to.Send(MDM_GF_GAME, hundred::SUB_S_CHANGE_BANKER,
+            CMD_S_ChangeBanker{{}, BankerChair(), BankerGold(), WaitingCount()});
 }
 
 // Only the first of the two clears an empty seat, and only the second tells where coins fly from.

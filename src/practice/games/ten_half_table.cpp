@@ -39,8 +39,11 @@ int MultipleWon(const auto& hand, const auto& bankers) {
 }  // namespace
 
 void TenHalfTable::AddRoom(Server& server) {
-    server.Get<Rooms>().Add<TenHalfTable>(
-        {.kind = ERoomStateIng::TenThirty, .name = "十点半", .chairs = MAX_CHAIR, .robots = 12, .robotGold = 600'000'000});
+    server.Get<Rooms>().Add<TenHalfTable>({.kind = ERoomStateIng::TenThirty,
+                                           .name = "十点半",
+                                           .chairs = MAX_CHAIR,
+                                           .robots = 12,
+                                           .robotGold = 600'000'000});
 }
 
 TenHalfTable::TenHalfTable(const TableSetup& setup)
@@ -84,7 +87,8 @@ void TenHalfTable::OnDraw(Player& player) {
     if (!hand) return;
     const uint8_t card = Draw(player, *hand);
     for (Player* watcher : Watchers()) {
-        watcher->Send(MDM_GF_GAME, SUB_S_CONTINUE_CARD, CMD_S_GetCard{{}, watcher == &player ? card : uint8_t{0}, player.chair});
+        watcher->Send(MDM_GF_GAME, SUB_S_CONTINUE_CARD,
+                      CMD_S_GetCard{{}, watcher == &player ? card : uint8_t{0}, player.chair});
     }
     if (hand->count == kMostCards || hand->halfPoints >= kTenAndAHalf) OnStop(player);
 }
@@ -107,7 +111,8 @@ void TenHalfTable::CloseBetting() {
         } else if (SumOf(StakesOf(*player)) > 0) {
             first = Draw(*player, m_hands[player->account.userId]);
         }
-        if (player->watching) player->Send(MDM_GF_GAME, SUB_S_BANKER_SELECT, CMD_S_BackCard{{}, first, player->chair, TimeLeft()});
+        if (player->watching)
+            player->Send(MDM_GF_GAME, SUB_S_BANKER_SELECT, CMD_S_BackCard{{}, first, player->chair, TimeLeft()});
     }
     GetServer().After(this, kRobotThinking, &TenHalfTable::PlayRobotBanker);
 }
@@ -174,11 +179,13 @@ void TenHalfTable::TellBetting(Player& to) {
 }
 
 void TenHalfTable::TellBet(Player& to, const Player& bettor, int, int64_t amount) {
-    to.Send(MDM_GF_GAME, hundred::SUB_S_PLACE_JETTON, CMD_S_PlaceJetton{.wChairID = bettor.chair, .lJettonScore = amount});
+    to.Send(MDM_GF_GAME, hundred::SUB_S_PLACE_JETTON,
+            CMD_S_PlaceJetton{.wChairID = bettor.chair, .lJettonScore = amount});
 }
 
 void TenHalfTable::TellRefusal(Player& to, hundred::ccFailType reason, int, int64_t amount) {
-    to.Send(MDM_GF_GAME, hundred::SUB_S_PLACE_JETTON_FAIL, hundred::CMD_S_PlaceJettonFail{{}, reason, to.chair, 0, amount});
+    to.Send(MDM_GF_GAME, hundred::SUB_S_PLACE_JETTON_FAIL,
+            hundred::CMD_S_PlaceJettonFail{{}, reason, to.chair, 0, amount});
 }
 
 void TenHalfTable::TellApplied(Player& to, const Player& applicant) {
@@ -186,7 +193,8 @@ void TenHalfTable::TellApplied(Player& to, const Player& applicant) {
 }
 
 void TenHalfTable::TellCancelled(Player& to, const Player& applicant) {
-    to.Send(MDM_GF_GAME, hundred::SUB_S_CANCEL_BANKER, hundred::CMD_S_CancelBanker{{}, applicant.chair, applicant.account.userId});
+    to.Send(MDM_GF_GAME, hundred::SUB_S_CANCEL_BANKER,
+            hundred::CMD_S_CancelBanker{{}, applicant.chair, applicant.account.userId});
 }
 
 void TenHalfTable::TellBanker(Player& to) {
@@ -194,8 +202,10 @@ void TenHalfTable::TellBanker(Player& to) {
 }
 
 void TenHalfTable::TellSeats(Player& to) {
-    to.Send(MDM_GF_GAME, hundred::SUB_S_OCCUPYSEAT, hundred::CMD_S_OccupySeat_result{.wOccupySeatChairIDArray = Seats()});
-    to.Send(MDM_GF_GAME, hundred::SUB_S_UPDATE_OCCUPYSEAT, hundred::CMD_S_UpdateOccupySeat{.wOccupySeatChairIDArray = Seats()});
+    to.Send(MDM_GF_GAME, hundred::SUB_S_OCCUPYSEAT,
+            hundred::CMD_S_OccupySeat_result{.wOccupySeatChairIDArray = Seats()});
+    to.Send(MDM_GF_GAME, hundred::SUB_S_UPDATE_OCCUPYSEAT,
+            hundred::CMD_S_UpdateOccupySeat{.wOccupySeatChairIDArray = Seats()});
 }
 
 }  // namespace tidehall::practice

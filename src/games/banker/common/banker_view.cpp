@@ -144,7 +144,9 @@ void BankerView::FlyBet(uint16_t chair, int area, int coins, int64_t amount) {
     for (int coin = 0; coin < coins; ++coin) {
         m_coins->AddGoldAnim(start, area, kCoinPause, UIMnniGoldlistView::LookOf(amount));
     }
-    if (seat) SmaleGameEffectControl::PlayEffect(start, amount, SmaleGameEffectControl::SeatOffset(*seat), {}, kBigBetSeconds);
+    if (seat)
+        SmaleGameEffectControl::PlayEffect(start, amount, SmaleGameEffectControl::SeatOffset(*seat), {},
+                                           kBigBetSeconds);
 }
 
 std::optional<int> BankerView::SeatOf(uint16_t chair) const {

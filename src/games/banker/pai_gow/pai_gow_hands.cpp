@@ -19,10 +19,11 @@ struct NamedHand {
 
 // From class 1.
 constexpr NamedHand kNamedHands[] = {
-    {"zzb", 3, 1, kAnyKinds},  {"st", 12, 12, kAnyKinds}, {"sd", 2, 2, 2},         {"sr", 8, 8, 2},  {"sh", 4, 4, 2},
-    {"sm", 10, 10, 4},         {"sc", 6, 6, 4},           {"sbd", 4, 4, 4},        {"sft", 11, 11, 2}, {"sht", 10, 10, 2},
-    {"stc", 7, 7, 2},          {"syw", 6, 6, 2},          {"zj", 9, 9, 2},         {"zb", 8, 8, 4},  {"zq", 7, 7, 4},
-    {"zw", 5, 5, 2},           {"tjw", 12, 9, kAnyKinds}, {"tg", 12, 8, kAnyKinds}, {"dg", 8, 2, kAnyKinds},
+    {"zzb", 3, 1, kAnyKinds},  {"st", 12, 12, kAnyKinds}, {"sd", 2, 2, 2},         {"sr", 8, 8, 2},
+    {"sh", 4, 4, 2},           {"sm", 10, 10, 4},         {"sc", 6, 6, 4},         {"sbd", 4, 4, 4},
+    {"sft", 11, 11, 2},        {"sht", 10, 10, 2},        {"stc", 7, 7, 2},        {"syw", 6, 6, 2},
+    {"zj", 9, 9, 2},           {"zb", 8, 8, 4},           {"zq", 7, 7, 4},         {"zw", 5, 5, 2},
+    {"tjw", 12, 9, kAnyKinds}, {"tg", 12, 8, kAnyKinds},  {"dg", 8, 2, kAnyKinds},
 };
 
 int GetCardColor(uint8_t tile) {

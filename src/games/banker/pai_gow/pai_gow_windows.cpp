@@ -29,7 +29,8 @@ DEFINE_COMPONENT(UIRecordListData, ListRow, m_imageData, m_won, m_lost)
 
 void UIRecordListData::OnRenderer() {
     const uint8_t doors[] = {Item().bWinShunMen, Item().bWinDuiMen, Item().bWinDaoMen};
-    for (size_t door = 0; door < std::size(doors); ++door) m_imageData.at(door)->SetSprite(doors[door] == 1 ? m_won : m_lost);
+    for (size_t door = 0; door < std::size(doors); ++door)
+        m_imageData.at(door)->SetSprite(doors[door] == 1 ? m_won : m_lost);
 }
 
 DEFINE_COMPONENT(UIHLZZRecord, UIBase, m_dl)

@@ -65,7 +65,8 @@ void UIGameHLZZ::InitHall(uint8_t status, ByteView scene) {
     ListenAtTable(this, hundred::SUB_S_APPLY_BANKER, &UIGameHLZZ::OnApplyBanker);
     ListenAtTable(this, hundred::SUB_S_CHANGE_BANKER, &UIGameHLZZ::OnChangeBanker);
     ListenAtTable(this, hundred::SUB_S_CANCEL_BANKER, &UIGameHLZZ::OnCancelBanker);
-    ListenAtTable(this, SUB_S_SEND_RECORD, [this](const tagServerGameRecord& round) { m_gameEndDataList.push_back(round); });
+    ListenAtTable(this, SUB_S_SEND_RECORD,
+                  [this](const tagServerGameRecord& round) { m_gameEndDataList.push_back(round); });
     ListenAtTable(this, SUB_S_OCCUPYSEAT, &UIGameHLZZ::OnZhanWei);
     ListenAtTable(this, SUB_S_UPDATE_OCCUPYSEAT, &UIGameHLZZ::OnUpdateOccupyset);
 }
@@ -136,7 +137,8 @@ void UIGameHLZZ::ShowSums() {
     }
     const int64_t total = SumOf(m_jettonCount);
     m_allBet->SetText(MoneyToNum(total));
-    if (m_bankerInfo) m_remainBet->SetText(MoneyToNum(std::max<int64_t>(SubtractMoney(m_bankerInfo->LScore(), total), 0)));
+    if (m_bankerInfo)
+        m_remainBet->SetText(MoneyToNum(std::max<int64_t>(SubtractMoney(m_bankerInfo->LScore(), total), 0)));
 }
 
 void UIGameHLZZ::ShowBankerRounds(int rounds) {
@@ -150,7 +152,8 @@ void UIGameHLZZ::ShowBalances() {
 }
 
 void UIGameHLZZ::ShowRank() {
-    m_rank->SetText(m_isQueued ? fmt::format("你的排名：{}", m_applyPlayIndex) : fmt::format("上庄人数：{}", m_applyBankerCount));
+    m_rank->SetText(m_isQueued ? fmt::format("你的排名：{}", m_applyPlayIndex)
+                               : fmt::format("上庄人数：{}", m_applyBankerCount));
 }
 
 void UIGameHLZZ::SelectJetton(int index) {
@@ -254,7 +257,9 @@ void UIGameHLZZ::OnGameOver(const CMD_S_GameEnd& end) {
     m_balancesDue = true;
     m_balancesLater.Stop();
     m_dealer->Play(end.cbTableCardArray, end.bcFirstCard,
-                   {this, [this] { m_balancesLater = Delay(kBalancesAfterReveal, {this, &UIGameHLZZ::ShowBalances}); }});
+                   {this, [this] {
+                        m_balancesLater = Delay(kBalancesAfterReveal, {this, &UIGameHLZZ::ShowBalances});
+                    }});
 }
 
 void UIGameHLZZ::OnApplyBanker(const CMD_S_ApplyBanker& apply) {

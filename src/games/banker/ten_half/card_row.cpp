@@ -37,7 +37,8 @@ void CardRow::ShowDealt(int count) {
 void CardRow::ShowCards(const sdb::Cards& cards, int count) {
     Clear();
     m_dealt = std::min<size_t>(count, cards.size());
-    for (size_t slot = 0; slot < m_dealt; ++slot) m_slots.at(slot)->SetSprite(GetAssetsSprite(sdb::CardPicture(cards[slot])));
+    for (size_t slot = 0; slot < m_dealt; ++slot)
+        m_slots.at(slot)->SetSprite(GetAssetsSprite(sdb::CardPicture(cards[slot])));
     ShowDealt(count);
 }
 

@@ -48,12 +48,13 @@ void SendBet(const hundred::CMD_C_PlaceJetton& bet) {
 
 }  // namespace
 
-DEFINE_COMPONENT(UIGameSDB, BankerView, m_enemyGroup, m_playerGroup, m_Card, m_Ani, m_clockAni, m_clockWord, m_speakWord,
-                 m_playerBet, m_ScoreAni, m_chouMaLine, m_chouMaEffect, m_cardButtons, RequestOnBet, BetXUYA,
-                 RequestGetCard, RequestStopCard, TogglePanel)
+DEFINE_COMPONENT(UIGameSDB, BankerView, m_enemyGroup, m_playerGroup, m_Card, m_Ani, m_clockAni, m_clockWord,
+                 m_speakWord, m_playerBet, m_ScoreAni, m_chouMaLine, m_chouMaEffect, m_cardButtons, RequestOnBet,
+                 BetXUYA, RequestGetCard, RequestStopCard, TogglePanel)
 
 void UIGameSDB::InitHall(uint8_t status, ByteView scene) {
-    m_clock->OnTick.Add(this, [this](int left) { m_clockAni->Play(left > 0 && left <= kHurrySeconds ? "SDBCloceAnimator" : "idel"); });
+    m_clock->OnTick.Add(
+        this, [this](int left) { m_clockAni->Play(left > 0 && left <= kHurrySeconds ? "SDBCloceAnimator" : "idel"); });
     StartRoutine(AniCotrall());
     ShowRank();
     if (status == hundred::GAME_SCENE_FREE) {
@@ -281,7 +282,8 @@ void UIGameSDB::OnGameOver(const CMD_S_GameEnd& end) {
     CloseResult();
     const auto result = WindowMgr::CreateUIByArchive<UIResult>(kFolder + "UIResult", false);
     if (result) {
-        result->SetData(end, UserData::Instance().GlobalUserData.szNickName, m_bankerInfo ? m_bankerInfo->NickName() : "");
+        result->SetData(end, UserData::Instance().GlobalUserData.szNickName,
+                        m_bankerInfo ? m_bankerInfo->NickName() : "");
     }
     m_result = result;
     ShowClearingState(end.cbTimeLeave);
