@@ -362,9 +362,13 @@ void Harness::Shot(std::string_view name, double settleSeconds) {
     if (const char* folder = std::getenv("TIDEHALL_SHOTS")) SavePicture(fmt::format("{}/{}.png", folder, name));
 }
 
-void Harness::SavePicture(const std::string& file) {
+void Harness::OpenRenderer() {
     Start();
     if (!m_rig->client->GetEngine().OpenOffscreen()) CheckLog();
+}
+
+void Harness::SavePicture(const std::string& file) {
+    OpenRenderer();
     const std::shared_ptr<Texture> picture = Screen::Instance().Capture();
     const auto bytes = file.ends_with(".jpg") ? picture->EncodeJpeg() : picture->EncodePng();
     if (!bytes || !ReplaceFile(file, *bytes)) Fail("cannot write " + file);

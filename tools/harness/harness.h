@@ -101,6 +101,8 @@ public:
 
     // --- Pictures
 
+    // Nothing is drawn until this is called. A test needs it when the client itself captures the screen.
+    void OpenRenderer();
     // Lets things settle, and then writes NAME.png if $TIDEHALL_SHOTS names a folder.
     void Shot(std::string_view name, double settleSeconds = 0.5);
     // A PNG, or a JPEG if the name ends so.

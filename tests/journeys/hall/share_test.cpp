@@ -28,6 +28,7 @@ protected:
 
 TEST_F(Share, ThePosterCarriesTheLinkAndTheRewardsArrive) {
     LogIn();
+    OpenRenderer();
     const int64_t gold = Me().Gold();
     Click("UIHall/shar_Btn");
     Shot("UIShare", 1);
@@ -76,6 +77,7 @@ TEST_F(Share, WithoutALinkThereIsNoPoster) {
 
 TEST_F(Share, ABossCatchIsSharedFromTheRoom) {
     EnterFishRoom();
+    OpenRenderer();
     Catch(Release(FishType::LIKUI));
     Wait("UIshareQiE");
     Shot("UIshareQiE");
