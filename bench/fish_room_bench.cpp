@@ -1,7 +1,11 @@
 // A fish room with that many fish on screen, and four seats in rapid fire with 40 bullets in flight each.
 //   WorldStep/500 should take at most 0.5 ms and at most 6 times WorldStep/100, with no `allocs` in a quiet step.
 //   RoomFrame/500 should take at most 2.5 ms, with at most 60 `draws`.
+//   BusyRoom is the practice room as it is played, with robots and their catches. Run alone, `peak MB` should be under
+//   150.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <chrono>
 
@@ -9,11 +13,11 @@
 #include "app/loading/ui_load.h"
 #include "app/room/game_room.h"
 #include "base/random.h"
+#include "entering.h"
 #include "fish/session/fish/fish.h"
 #include "fish/session/room/fish_game_mgr.h"
 #include "fish/session/scene/scene_const.h"
 #include "fish/session/world/fish_game.h"
-#include "harness/harness.h"
 #include "practice/fish/fish_rooms.h"
 
 namespace tidehall {
@@ -27,6 +31,8 @@ constexpr int kCommonPaths = 28;
 constexpr int kSmallKinds = 14;
 constexpr double kWarmUp = 12;
 constexpr int kQuietPhaseSteps = 200;
+// About five minutes of play.
+constexpr int kBusyFrames = 24'000;
 
 // Keeps a world filled. Bullets are locked on, since free ones would not get far among so many fish.
 class Crowd {
@@ -112,16 +118,17 @@ void WorldStep(benchmark::State& state) {
 }
 BENCHMARK(WorldStep)->Arg(100)->Arg(500)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
+void EnterRoom(Harness& harness) {
+    EnterHall(harness);
+    GameRoom::Instance().QuickFishGame();
+    harness.Until([] { return FishGameMgr::Instance()->IsOpen() && !UILoad::IsLoading(); });
+}
+
 // A whole frame of the client in a practice room: updates, the HUD and the draw list.
 void RoomFrame(benchmark::State& state) {
     Harness harness;
     harness.Server().Get<practice::FishRooms>().isCalm = true;
-    harness.Wait("UILogin");
-    UserData::Instance().isLogin_quest = false;
-    harness.Click("UILogin/wechatBtn");
-    harness.Wait("UIHall");
-    GameRoom::Instance().QuickFishGame();
-    harness.Until([] { return FishGameMgr::Instance()->IsOpen() && !UILoad::IsLoading(); });
+    EnterRoom(harness);
 
     FishGame& world = *FishGameMgr::Instance()->CurGame();
     Crowd crowd(world, state.range(0));
@@ -140,6 +147,21 @@ void RoomFrame(benchmark::State& state) {
     state.counters["draws"] = static_cast<double>(draws);
 }
 BENCHMARK(RoomFrame)->Arg(100)->Arg(500)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+void BusyRoom(benchmark::State& state) {
+    Harness harness;
+    EnterRoom(harness);
+    int draws = 0;
+    for (auto _ : state) {
+        harness.Step();
+        draws = std::max(draws, harness.DrawCalls());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["draws"] = draws;
+    state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BusyRoom)->Iterations(kBusyFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tidehall
