@@ -1,0 +1,29 @@
+// Makes the payloads of a hostile server out of those of an honest one.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "base/random.h"
+#include "net/protocol/packet_info.h"
+
+namespace tidehall {
+
+class Forger {
+public:
+    explicit Forger(Random& random) : m_random(random) {}
+
+    void Learn(MessageKey key, ByteView payload);
+    // A genuine payload at the wrong time, or a truncated, oversized or mutated one.
+    Bytes Forge(MessageKey key);
+
+private:
+    int Below(size_t limit) { return m_random.Range(0, static_cast<int>(limit)); }
+    Bytes Filler(size_t size);
+    void Mutate(Bytes& payload);
+
+    Random& m_random;
+    std::map<MessageKey, std::vector<Bytes>> m_samples;
+};
+
+}  // namespace tidehall

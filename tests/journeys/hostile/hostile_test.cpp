@@ -1,0 +1,187 @@
+// In each screen, every registered handler gets forged messages. See docs/testing.md.
+#include <cstdlib>
+#include <filesystem>
+
+#include "journeys/fish/fish_journey.h"
+#include "journeys/hostile/forger.h"
+#include "net/transport/net_packet_center.h"
+#include "net/transport/tcp_client_mgr.h"
+
+namespace tidehall {
+namespace {
+
+enum class Place { Login, Hall, FishRoom, Table };
+
+struct Stage {
+    const char* name;
+    Place place;
+    // The hall's windows, which are visited in turn, or the game's icon.
+    std::vector<std::string> ways = {};
+};
+
+void PrintTo(const Stage& stage, std::ostream* out) {
+    *out << stage.name;
+}
+
+const Stage kStages[]{
+    {"Login", Place::Login},
+    {"Hall", Place::Hall, {"UIHall", "UIPlayerInfo", "UIShare", "UICertification", "UIFeedback", "UITask"}},
+    {"Shops", Place::Hall, {"UILShop", "UIFirstPay", "UIMonthCard", "UITicketStore"}},
+    {"Rewards", Place::Hall, {"UILuckyLottor", "Email/UILEmail", "UICheck", "UIDuiHuanM"}},
+    {"Guild", Place::Hall, {"Union/UIUnion", "Rank/UIRank", "ShengDan/UIShengDan"}},
+    {"FishRoom", Place::FishRoom},
+    {"Slot", Place::Table, {"SGLB"}},
+    {"CarRace", Place::Table, {"BCBM"}},
+    {"Niuniu", Place::Table, {"BRNN"}},
+    {"PaiGow", Place::Table, {"HLZZ"}},
+    {"TenAndAHalf", Place::Table, {"SDB"}},
+};
+
+constexpr int kFullRun = 100'000;
+constexpr int kShortRunPerStage = 600;
+constexpr int kMessagesPerVisit = 150;
+constexpr int kSecondsOverheard = 90;
+
+struct Target {
+    enSocketType socket;
+    MessageKey key;
+};
+
+std::vector<Target> RegisteredTargets() {
+    std::vector<Target> targets;
+    for (const enSocketType socket : {SocketType_Login, SocketType_Room}) {
+        for (const MessageKey key : NetPacketCenter::Instance().RegisteredKeys(socket))
+            targets.push_back({socket, key});
+    }
+    return targets;
+}
+
+int NumberFromEnvironment(const char* name) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : 0;
+}
+
+class HostileServer : public FishJourney, public testing::WithParamInterface<Stage> {
+protected:
+    // Forged messages name portraits on any host. A proxy that is not there keeps those requests on this machine.
+    static void SetUpTestSuite() {
+        for (const char* name : {"http_proxy", "https_proxy"}) setenv(name, "http://127.0.0.1:1", 1);
+        for (const char* name : {"no_proxy", "NO_PROXY"}) unsetenv(name);
+    }
+
+    // Takes the handlers' place to collect genuine messages: what the server sends unasked, and its answers when the
+    // client's requests are made again.
+    void Overhear() {
+        Owner listener;
+        for (const auto& [socket, key] : RegisteredTargets()) {
+            const auto learn = [this, socket = socket, key = key](ByteView payload) {
+                m_forgers[socket].Learn(key, payload);
+            };
+            NetPacketCenter::Instance().RegisterRequest(socket, key, {&listener, learn});
+        }
+        if (IsInRoom()) {
+            for (int second = 0; second < kSecondsOverheard; ++second) Skip(1);
+        }
+        for (const auto& service : Server().Services()) {
+            const enSocketType socket = service.get() == &Server().Hall() ? SocketType_Login : SocketType_Room;
+            for (const PacketInfo& request : std::deque(service->Requests()))
+                Send(socket, request.mainId, request.subId, request.data);
+            Step(2);
+            service->ClearRequests();
+        }
+    }
+
+    // With a new client and a new server, so that no visit inherits the damage of the last.
+    void Visit(size_t visit) {
+        const Stage& stage = GetParam();
+        Finish();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        Hurry([this] { return Has("UILogin"); });
+        if (stage.place == Place::Login) return;
+        Me().SetBalance(practice::Asset::Gold, kGold);
+        LogIn();
+        if (stage.place == Place::FishRoom) {
+            EnterFishRoom(Waters::Busy);
+            Touch(kOpenSea);
+        } else if (stage.place == Place::Table) {
+            OpenFromHall("UISmalGame");
+            Click("UISmalGame/" + stage.ways.front());
+            Hurry([this] { return !Has("UISmalGame") && !UILoad::IsLoading(); });
+        } else {
+            WindowMgr::CreateUIByName(stage.ways[visit % stage.ways.size()]);
+        }
+        Step(2);
+    }
+
+    // Some messages end the screen at once. Each visit leaves out a share of the handlers, so that many visits last.
+    void Attack(int messages) {
+        const uint32_t salt = m_random.Next();
+        const auto isSpared = [salt](const Target& target) {
+            return Random(uint64_t{salt} << 32 | uint64_t{target.key.mainId} << 16 | target.key.subId).Chance(0.4);
+        };
+        while (messages > 0) {
+            std::vector<Target> targets = RegisteredTargets();
+            ASSERT_FALSE(targets.empty());
+            if (!std::ranges::all_of(targets, isSpared)) std::erase_if(targets, isSpared);
+            const auto [socket, key] = m_random.Pick(targets);
+            const PacketInfo packet{key.mainId, key.subId, MakePacket(key, 0).nTime, 0, m_forgers[socket].Forge(key)};
+            do {
+                Log::Info("forged {}/{} of {} bytes", key.mainId, key.subId, packet.data.size());
+                NetPacketCenter::Instance().MessageDispatch(packet, socket);
+            } while (--messages > 0 && m_random.Chance(0.15));
+            if (m_random.Chance(0.25)) Skip(m_random.Range(0.0f, 0.4f));
+        }
+        // What the messages have started plays out.
+        for (int frame = 0; frame < kAftermathFrames; ++frame) Skip(0.4);
+    }
+
+private:
+    static constexpr int64_t kGold = 500'000;
+    static constexpr int kAftermathFrames = 20;
+
+    static bool IsInRoom() { return GetParam().place == Place::FishRoom || GetParam().place == Place::Table; }
+
+    // As Until, with few frames.
+    void Hurry(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < kAftermathFrames && !condition(); ++frame) Skip(0.3);
+        Until(condition);
+    }
+
+    Random m_random{static_cast<uint64_t>(NumberFromEnvironment("TIDEHALL_SEED"))};
+    std::array<Forger, SocketType_Count> m_forgers{Forger(m_random), Forger(m_random)};
+};
+
+TEST_P(HostileServer, NeitherCrashesNorHangsTheClient) {
+    namespace fs = std::filesystem;
+    const fs::path outside = DataFolder();
+    options.dataFolder = outside / "a/b/data";
+
+    const size_t ways = std::max<size_t>(GetParam().ways.size(), 1);
+    for (size_t way = 0; way < ways; ++way) {
+        Visit(way);
+        Overhear();
+    }
+    const int messages = NumberFromEnvironment("TIDEHALL_FULL_RUN")
+                             ? kFullRun / static_cast<int>(std::size(kStages)) + 1
+                             : kShortRunPerStage;
+    const int perVisit = std::min(kMessagesPerVisit, messages / static_cast<int>(ways));
+    for (int sent = 0, visit = 0; sent < messages; sent += perVisit, ++visit) {
+        try {
+            Visit(visit);
+            Attack(perVisit);
+        } catch (const StepFailure& failure) {
+            const std::string_view report = failure.what();
+            ADD_FAILURE() << "visit " << visit << ": " << report.substr(0, report.find("--- the visible nodes"));
+        }
+    }
+
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(outside)) {
+        EXPECT_TRUE(entry.is_directory() || entry.path().string().starts_with(options.dataFolder + '/')) << entry;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HostileServer, testing::ValuesIn(kStages), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace tidehall
