@@ -1,10 +1,13 @@
 #include "app/loading/ui_load.h"
 #include "app/quests/quest_tables.h"
 #include "app/room/game_room.h"
+#include "engine/ui/image.h"
 #include "framework/widgets/ui_number.h"
 #include "hall/commerce/award/ui_show_award_window.h"
 #include "journeys/fish/fish_journey.h"
 #include "net/protocol/records/fish_requests.h"
+#include "net/protocol/records/room.h"
+#include "net/transport/tcp_client_mgr.h"
 #include "practice/fish/red_packs.h"
 #include "practice/fish/wealth_god.h"
 
@@ -119,6 +122,10 @@ TEST_F(FishRewards, ARedPackShowsARefusalAndALargeWinExactly) {
     Click("UIredPack/pack");
     Wait("failText");
     Shot("red-pack-refused");
+    const Sprite tooSlow = Find<Image>("failText").GetSprite();
+    TellEvent(SUB_S_RedPackError, CMD_S_RedPackError{.byErr = CMD_S_RedPackError::MaxCnt});
+    Shot("red-pack-none-left");
+    EXPECT_GT(Find("failText").Size().x, tooSlow.Size().x);
     Gone("UIredPack/main");
 
     TellEvent(SUB_S_RdyRedPack, CMD_S_RdyRedPack{});
@@ -247,6 +254,22 @@ TEST_F(FishRewards, EachOtherSeatHasItsOwnGodUntilItsPeriodOrItsStayEnds) {
     EXPECT_EQ(Count("buffGo"), 0);
 }
 
+// As when a slow answer to the game option is followed by the answer to its retry.
+TEST_F(FishRewards, ASecondStatusSeatsEverybodyAgainWithTheirPeriods) {
+    EnterFishRoom();
+    Table().Get<practice::WealthGod>().Bless(MySeat());
+    Table().Get<practice::WealthGod>().Bless(*Table().AddRobot());
+    Pass(3);
+    Send(SocketType_Room, MDM_GF_FRAME, SUB_GF_GAME_OPTION, kGameOption, Hint::No);
+    Pass(0.5);
+    ASSERT_TRUE(Room().My());
+    EXPECT_FALSE(Has("laoCaiShen"));
+    EXPECT_TRUE(Has("jiangLiPart"));
+    EXPECT_EQ(Count("buffGo"), 1);
+    Catch(Release(FishType::HAIGUI));
+    ExpectSeatsMatchLedger();
+}
+
 // --- The online box
 
 TEST_F(FishRewards, AnOnlineBoxOpensOnTimeAndTheNextCountsAfresh) {
@@ -270,6 +293,20 @@ TEST_F(FishRewards, AnOnlineBoxOpensOnTimeAndTheNextCountsAfresh) {
     EXPECT_EQ(shown, (std::vector<GoodsData>{{GoodsType::Gold, Me().Gold() - gold}}));
     Step(2);
     EXPECT_NEAR(secondsShown(), boxes.at(1).cond_count_, 2);
+    EXPECT_FALSE(Has("BoxEffect"));
+    ExpectSeatsMatchLedger();
+}
+
+TEST_F(FishRewards, TheOnlineBoxGoesWithTheLastOne) {
+    EnterFishRoom();
+    for (const QuestDataItem& box : QuestData::GetQuestDataByType(QuestData::kOnlineRewardType)) {
+        Record().playedSeconds += box.cond_count_;
+        Wait("BoxEffect");
+        Click("onlineElapsePart/Box");
+        Wait("UIShowAwardWindow");
+        Gone("UIShowAwardWindow");
+    }
+    EXPECT_FALSE(Has("onlineElapsePart/Box"));
     EXPECT_FALSE(Has("BoxEffect"));
     ExpectSeatsMatchLedger();
 }

@@ -1,4 +1,5 @@
 #include "app/account/hall_request.h"
+#include "engine/ui/fade_group.h"
 #include "fish/ui/hud/panel_masks.h"
 #include "hall/guild/tasks/task_rules.h"
 #include "journeys/tasks/tasks_journey.h"
@@ -104,10 +105,12 @@ TEST_F(NewTasks, TheBarSlidesAwayUntilItsTaskCanBeClaimed) {
     EnterFishRoom();
     See("捕获3条任意鱼");
     EXPECT_FALSE(PanelMasks::Instance().onlineElapse.IsClear());
+    EXPECT_FALSE(Find<FadeGroup>("onlineElapsePart").IsTouchable());
     Click("UINewTask/performBT");
     Shot("UINewTask");
     Wait("UINewTask/arrows");
     EXPECT_TRUE(PanelMasks::Instance().onlineElapse.IsClear());
+    Until([this] { return CanClick("onlineElapsePart/Box"); });
     Click("UINewTask/arrows");
     Gone("UINewTask/arrows");
 

@@ -54,6 +54,15 @@ void SetControlsActive(bool active) {
     if (const Handle<GameController> controller = GameController::Instance()) controller->SetActive(active);
 }
 
+// Every status empties the chairs, including the extra one that answers a retry, so the callback is kept for the next.
+void SeatAtEveryStatus(GameBase& game, const Callback<>& seatPlayers) {
+    const auto seat = [&game, seatPlayers] {
+        SeatAtEveryStatus(game, seatPlayers);
+        seatPlayers();
+    };
+    game.GameBase::StartGame({&game, seat});
+}
+
 }  // namespace
 
 struct FishGameMgr::Handlers {
@@ -85,7 +94,7 @@ void FishGameMgr::UnRegisterRequest() {
 }
 
 void FishGameMgr::StartGame(Callback<> onStartOver) {
-    GameBase::StartGame(std::move(onStartOver));
+    SeatAtEveryStatus(*this, onStartOver);
     if (m_world) {
         OnRoomRestart();
     } else {
