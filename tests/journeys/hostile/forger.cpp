@@ -50,13 +50,16 @@ void Forger::Learn(MessageKey key, ByteView payload) {
     place.assign(payload.begin(), payload.end());
 }
 
-Bytes Forger::Forge(MessageKey key) {
+Bytes Forger::Forge(MessageKey key, uint32_t userId) {
     enum Harm { None, Truncated, Oversized, Invented, Mutated, HarmCount = Mutated + 4 };
 
     const int harm = Below(HarmCount);
     const auto samples = m_samples.find(key);
     const bool invented = harm == Invented || samples == m_samples.end();
     Bytes payload = invented ? Filler(Below(m_random.Pick(kFillerSizes))) : m_random.Pick(samples->second);
+    if (invented && payload.size() >= sizeof userId && m_random.Chance(0.3)) {
+        std::memcpy(payload.data(), &userId, sizeof userId);
+    }
     if (harm == Truncated) {
         payload.resize(Below(payload.size()));
     } else if (harm == Oversized) {

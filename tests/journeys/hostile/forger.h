@@ -14,8 +14,8 @@ public:
     explicit Forger(Random& random) : m_random(random) {}
 
     void Learn(MessageKey key, ByteView payload);
-    // A genuine payload at the wrong time, or a truncated, oversized or mutated one.
-    Bytes Forge(MessageKey key);
+    // A genuine payload at the wrong time, or a truncated, oversized or mutated one. Some name that user.
+    Bytes Forge(MessageKey key, uint32_t userId);
 
 private:
     int Below(size_t limit) { return m_random.Range(0, static_cast<int>(limit)); }

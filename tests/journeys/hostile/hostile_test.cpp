@@ -25,8 +25,10 @@ void PrintTo(const Stage& stage, std::ostream* out) {
 
 const Stage kStages[]{
     {"Login", Place::Login},
-    {"Hall", Place::Hall, {"UIHall", "UIPlayerInfo", "UIShare", "UICertification", "UIFeedback", "UITask"}},
-    {"Shops", Place::Hall, {"UILShop", "UIFirstPay", "UIMonthCard", "UITicketStore"}},
+    {"Hall",
+     Place::Hall,
+     {"UIHall", "UIPlayerInfo", "UIChangeName", "UIShare", "UICertification", "UIFeedback", "UITask"}},
+    {"Shops", Place::Hall, {"UILShop", "UIFirstPay", "UIMonthCard", "UITicketStore", "UITicketRecord"}},
     {"Rewards", Place::Hall, {"UILuckyLottor", "Email/UILEmail", "UICheck", "UIDuiHuanM"}},
     {"Guild", Place::Hall, {"Union/UIUnion", "Rank/UIRank", "ShengDan/UIShengDan"}},
     {"FishRoom", Place::FishRoom},
@@ -79,9 +81,15 @@ protected:
             };
             NetPacketCenter::Instance().RegisterRequest(socket, key, {&listener, learn});
         }
+        if (GetParam().place == Place::Login) Click("UILogin/wechatBtn");
         if (IsInRoom()) {
             for (int second = 0; second < kSecondsOverheard; ++second) Skip(1);
+            // Only a new session is told who is in the room.
+            TCPClientMgr::Instance().CloseSocket(SocketType_Room);
+            Step(2);
+            TCPClientMgr::Instance().ConnectSocket(SocketType_Room, {});
         }
+        Step(2);
         for (const auto& service : Server().Services()) {
             const enSocketType socket = service.get() == &Server().Hall() ? SocketType_Login : SocketType_Room;
             for (const PacketInfo& request : std::deque(service->Requests()))
@@ -125,11 +133,13 @@ protected:
             ASSERT_FALSE(targets.empty());
             if (!std::ranges::all_of(targets, isSpared)) std::erase_if(targets, isSpared);
             const auto [socket, key] = m_random.Pick(targets);
-            const PacketInfo packet{key.mainId, key.subId, MakePacket(key, 0).nTime, 0, m_forgers[socket].Forge(key)};
+            const PacketInfo packet{key.mainId, key.subId, MakePacket(key, 0).nTime, 0,
+                                    m_forgers[socket].Forge(key, Me().userId)};
             do {
                 Log::Info("forged {}/{} of {} bytes", key.mainId, key.subId, packet.data.size());
                 NetPacketCenter::Instance().MessageDispatch(packet, socket);
             } while (--messages > 0 && m_random.Chance(0.15));
+            if (GetParam().place == Place::FishRoom && m_random.Chance(0.03)) Touch(kOpenSea);
             if (m_random.Chance(0.25)) Skip(m_random.Range(0.0f, 0.4f));
         }
         // What the messages have started plays out.
