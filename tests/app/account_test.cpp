@@ -139,6 +139,13 @@ TEST_F(AccountTest, CatalogueGroupsFishRoomsAndKeepsTheFirstGateways) {
     gateways(PlatformServerType_Game, 50002, 84);
     EXPECT_THAT(list.GetGateway2Info(1), ElementsAre(testing::FieldsAre(4, "10.0.0.2", 81)));
     EXPECT_TRUE(list.GetGateway2Info(2).empty());
+
+    for (const uint16_t kind : {ERoomStateIng::CarRace, ERoomStateIng::SGLB}) {
+        Receive(MDM_MB_SERVER_LIST, SUB_MB_LIST_SERVER,
+                GameServerList{.gameServers = {{.wKindID = kind, .wServerID = 9}}});
+    }
+    EXPECT_FALSE(list.HasKind(ERoomStateIng::CarRace));
+    EXPECT_TRUE(list.HasKind(ERoomStateIng::SGLB));
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ TEST(Profile, ANickNameNeedsACardAndMustFit) {
 }
 
 TEST(Profile, FormsNameTheirFirstFault) {
+    std::string smileys;
+    for (int i = 0; i < 200; ++i) smileys += "\U0001F600";
+    EXPECT_EQ(FeedbackFault(smileys, "a", "13800000000"), "反馈内容超出限制");
     EXPECT_EQ(CertificationFault("", ""), "请输入真实姓名");
     EXPECT_EQ(CertificationFault("张三", ""), "请输入身份证号");
     EXPECT_EQ(CertificationFault("张三", "110105194912310021"), "身份证号格式错误");

@@ -3,6 +3,7 @@
 
 #include "app/boot/operator_config.h"
 #include "app/boot/stored_keys.h"
+#include "app/host/zephra_sdk.h"
 #include "app/login/login_rules.h"
 #include "app/login/remembered_login.h"
 #include "app/update/hot_sever_info_update.h"
@@ -112,6 +113,15 @@ TEST_F(StartUp, PackageOfferAndProgress) {
     EXPECT_THAT(ReadPackageProgress("0_500000_1000000"), testing::FieldsAre(0.5f, "本次版本下载 :   0/1 MB"));
     EXPECT_THAT(ReadPackageProgress("37_0_0"), testing::FieldsAre(0.37f, "本次版本下载 :   0/0 MB"));
     EXPECT_THAT(ReadPackageProgress("x"), testing::FieldsAre(0.f, "本次版本下载 :   0/0 MB"));
+}
+
+TEST_F(StartUp, AStoreAnswerWithUnreadableNumbersGivesZeros) {
+    Owner listener;
+    std::vector<int> heard;
+    ZEPHRASDK& bridge = ZEPHRASDK::Instance();
+    bridge.wenxinCallBack222.Add(&listener, [&](int first, int second) { heard.insert(heard.end(), {first, second}); });
+    for (const char* answer : {"3_4", "7_x", ""}) bridge.SharpIOSIAPResponse(answer);
+    EXPECT_THAT(heard, testing::ElementsAre(3, 4, 7, 0, 0, 0));
 }
 
 }  // namespace

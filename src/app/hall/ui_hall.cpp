@@ -129,15 +129,27 @@ void UIHall::OnCreate() {
 }
 
 void UIHall::OnStart() {
-    UserData& user = UserData::Instance();
-    for (const Handle<Node>& offer : {shar_Btn, monthCard_Btn, ticket_btn}) offer->SetActive(!user.isAudit);
-    user.UserInfoRequest();
+    ShowOffers();
+    UserData::Instance().UserInfoRequest();
     InitHall();
     PlayEntrance();
 }
 
-// The window that greets each login waits for the quests, since it shows some of them.
 void UIHall::OnUpdate() {
+    // The first hall of a login opens before the server has said whether this is review mode.
+    if (m_inReview != UserData::Instance().isAudit) ShowOffers();
+    GreetOnce();
+}
+
+void UIHall::ShowOffers() {
+    const UserData& user = UserData::Instance();
+    m_inReview = user.isAudit;
+    for (const Handle<Node>& offer : {shar_Btn, monthCard_Btn, ticket_btn}) offer->SetActive(!m_inReview);
+    OnCheckFirstPayInfo(user.CustomUserData.bIsFirstPurchase);
+}
+
+// The window that greets each login waits for the quests, since it shows some of them.
+void UIHall::GreetOnce() {
     UserData& user = UserData::Instance();
     if (!user.haveQuestData || !user.isLogin_quest) return;
     user.isLogin_quest = false;
@@ -154,7 +166,6 @@ void UIHall::InitHall() {
     playerExp->SetProgress(static_cast<double>(custom.llFishExp), static_cast<double>(custom.llExperienceDown));
     HeadTool::Show(playerHead_Img, user.GlobalUserData.szFaceUrl);
     OnCheckCertificationInfo(custom.bBindingId);
-    OnCheckFirstPayInfo(custom.bIsFirstPurchase);
 }
 
 void UIHall::PlayEntrance() {

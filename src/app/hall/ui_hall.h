@@ -26,6 +26,8 @@ private:
     void OnUpdate() override;
 
     void InitHall();
+    void ShowOffers();
+    void GreetOnce();
     void PlayEntrance();
     Routine PulseButtons();
 
@@ -67,6 +69,8 @@ private:
     Handle<Node> monthCard_Btn;
     Handle<Node> ticket_btn;
     Handle<Node> btn_shengdan;
+
+    bool m_inReview = false;
 };
 
 }  // namespace tidehall

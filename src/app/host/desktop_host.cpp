@@ -59,4 +59,8 @@ void DesktopHost::CopyTextToClipboardAndroid(const std::string& text) {
     Screen::Instance().SetClipboard(text);
 }
 
+std::string DesktopHost::GetTextFromClipboardAndroid() {
+    return Screen::Instance().Clipboard();
+}
+
 }  // namespace tidehall

@@ -19,6 +19,7 @@ public:
     std::string getSystemVersionAndroid() override;
     std::string getPhoneModelAndroid() override;
     void CopyTextToClipboardAndroid(const std::string& text) override;
+    std::string GetTextFromClipboardAndroid() override;
 };
 
 }  // namespace tidehall

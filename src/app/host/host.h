@@ -26,6 +26,7 @@ public:
     virtual std::string getSystemVersionAndroid() = 0;
     virtual std::string getPhoneModelAndroid() = 0;
     virtual void CopyTextToClipboardAndroid(const std::string& text) = 0;
+    virtual std::string GetTextFromClipboardAndroid() = 0;
 };
 
 }  // namespace tidehall

@@ -46,4 +46,11 @@ void ZEPHRASDK::ReceiveUpdateAPK(const std::string& progress) {
     mUpdateAPKCallBack(progress);
 }
 
+void ZEPHRASDK::SharpIOSIAPResponse(const std::string& result) {
+    Log::Info("SharpIOSIAPResponse");
+    std::vector<std::string_view> parts = Split(result, '_');
+    parts.resize(2);
+    wenxinCallBack222(ParseNumber<int>(parts[0]).value_or(0), ParseNumber<int>(parts[1]).value_or(0));
+}
+
 }  // namespace tidehall

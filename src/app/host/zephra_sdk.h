@@ -30,6 +30,7 @@ public:
     std::string getTelecommunicationsOperators() { return m_host->getTelecommunicationsOperatorsAndroid(); }
     std::string getSystemVersion() { return m_host->getSystemVersionAndroid(); }
     std::string getPhoneModel() { return m_host->getPhoneModelAndroid(); }
+    std::string getCilpBoardText() { return m_host->GetTextFromClipboardAndroid(); }
 
     // The host's callbacks. Login codes and payment results are secrets, and stay out of the log.
     void ReceiveWenXin(const std::string& code);
@@ -39,12 +40,15 @@ public:
     void ReceiveWeiXinShare(const std::string& result);
     // "percent_bytesDone_bytesInAll"
     void ReceiveUpdateAPK(const std::string& progress);
+    // Two numbers joined by '_'. One that cannot be read counts as 0.
+    void SharpIOSIAPResponse(const std::string& result);
 
     CallbackList<const std::string&> wenxinCallBack;
     CallbackList<const std::string&> mWeiXinPayCallBack;
     CallbackList<const std::string&> mAliPayCallBack;
     CallbackList<const std::string&> mWeiXinShareCallBack;
     CallbackList<const std::string&> mUpdateAPKCallBack;
+    CallbackList<int, int> wenxinCallBack222;
 
 private:
     void Init() override;

@@ -142,13 +142,17 @@ void UILogin::LoginWeChatBtn() {
     wechatBtn->SetActive(false);
     Delay(kWeChatButtonAway, {this, [this] { wechatBtn->SetActive(true); }});
     ZEPHRASDK::Instance().SendWenXinLogin();
+    AudioMgr::PlayClick();
 }
 
 void UILogin::LoginAccountBtn() {
-    if (CheckAgreed()) accountPanel->SetActive(true);
+    if (!CheckAgreed()) return;
+    AudioMgr::PlayClick();
+    accountPanel->SetActive(true);
 }
 
 void UILogin::OnClickLoginBtn() {
+    AudioMgr::PlayClick();
     if (loginPsd->GetText().empty()) {
         WindowMgr::ShowSimpleMsg("密码不能为空");
         return;
@@ -157,15 +161,17 @@ void UILogin::OnClickLoginBtn() {
 }
 
 void UILogin::OnClickCloseAccountPanel() {
+    AudioMgr::PlayClick();
     accountPanel->SetActive(false);
 }
 
 void UILogin::OnClickAccountRegistBtn() {
-    accountPanel->SetActive(false);
+    OnClickCloseAccountPanel();
     registPanel->SetActive(true);
 }
 
 void UILogin::OnClickRegistBtn() {
+    AudioMgr::PlayClick();
     const std::string& account = registAccount->GetText();
     const auto fault = CheckRegistration(account, registPsd->GetText(), registNickName->GetText());
     if (!fault) {
@@ -178,6 +184,7 @@ void UILogin::OnClickRegistBtn() {
 }
 
 void UILogin::OnClickRegistCloseBtn() {
+    AudioMgr::PlayClose();
     registPanel->SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "framework/utils/text_checks.h"
 #include "net/protocol/constants.h"
+#include "net/protocol/records/profile.h"
 
 namespace tidehall {
 namespace {
@@ -41,7 +42,8 @@ std::string_view FeedbackFault(std::string_view content, std::string_view name, 
     if (name.empty()) return "请输入姓名";
     if (telephone.empty()) return "请输入联系方式";
     if (GameUtils::GetStringLength(telephone) != kTelephoneDigits) return "请输入正确的联系方式";
-    // The input field counts characters, of which some take two places in the record.
+    // The input fields count characters, of which some take two places in the record.
+    if (!CMD_GP_CLIECK_FEEDBACK_request().szDescribe.Assign(content)) return "反馈内容超出限制";
     return ToUtf16(name).size() < LEN_COMPELLATION ? "" : kNameTooLong;
 }
 

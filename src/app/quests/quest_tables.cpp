@@ -1,5 +1,7 @@
 #include "app/quests/quest_tables.h"
 
+#include <set>
+
 #include "base/log.h"
 
 namespace tidehall {
@@ -34,6 +36,14 @@ void QuestAwardDataItem::Item::ToConfig(const ConfigTool& data) {
 void QuestAwardDataItem::ToConfig(const ConfigTool& data) {
     data.Safe2Value("id_", id_);
     data.Safe2Value("items_", items_);
+}
+
+void QuestAwardData::ToConfig(const ConfigTool& data) {
+    ConfigTable::ToConfig(data);
+    std::set<int> ids;
+    for (const QuestAwardDataItem& row : items) {
+        if (!ids.insert(row.id_).second) Log::Error("QuestAwardDataItem contain {}", row.id_);
+    }
 }
 
 std::shared_ptr<const QuestAwardDataItem> QuestAwardData::GetItemById(int id) {

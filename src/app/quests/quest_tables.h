@@ -46,6 +46,9 @@ struct QuestAwardDataItem {
 };
 
 struct QuestAwardData : ConfigTable<QuestAwardDataItem> {
+    // Reports each row whose id an earlier row has.
+    void ToConfig(const ConfigTool& data);
+
     // Of two rows with one id, the first.
     static std::shared_ptr<const QuestAwardDataItem> GetItemById(int id);
     // The items that pay a quest; none when it has no row or no reward.

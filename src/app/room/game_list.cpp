@@ -56,6 +56,8 @@ void GameList::OnGameServerList(const GameServerList& list) {
         }
         kindRoomDic[server.wKindID].push_back(server);
     }
+    // A server listed again under another kind may have been the last of its old one.
+    std::erase_if(kindRoomDic, [](const auto& kind) { return kind.second.empty(); });
     if (HasKind(ERoomStateIng::Fishing)) FishGameList::Instance().SetSeverData(kindRoomDic[ERoomStateIng::Fishing]);
 }
 

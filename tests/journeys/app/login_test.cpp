@@ -47,6 +47,7 @@ TEST_F(Login, FirstStartReachesTheHallWithOneClick) {
     Shot("UILogin");
 
     Click("UILogin/wechatBtn");
+    EXPECT_EQ(AudioMgr::PlayingCount(AudioConfig::Click_button), 1);
     Wait("UIloading");
     Shot("UIloading");
     WaitForHall();

@@ -1,3 +1,4 @@
+#include "app/account/hall_request.h"
 #include "app/feature_hooks.h"
 #include "app/room/fish_game_list.h"
 #include "journeys/hall_journey.h"
@@ -105,6 +106,32 @@ TEST_F(Hall, ReviewModeHidesTheOffers) {
     for (const std::string offer : {"firstPay_Btn", "shar_Btn", "monthCard_Btn", "ticket_btn"}) {
         EXPECT_FALSE(Has("UIHall/" + offer)) << offer;
     }
+}
+
+TEST_F(Hall, ReviewModeThatIsToldLateStillHidesTheOffers) {
+    LogIn();
+    ASSERT_TRUE(Has("UIHall/firstPay_Btn"));
+    Server().Get<practice::Lobby>().reviewMode = true;
+    SendToHall(MDM_GP_CUSTOM, SUB_GP_FirstPurchase_Client_Request);
+    Gone("UIHall/firstPay_Btn");
+    Gone("UIHall/monthCard_Btn");
+}
+
+TEST_F(Hall, QuickStartRemembersTheLastRoomOverALogout) {
+    const auto guests = [this](size_t room) {
+        return RoomOf(ERoomStateIng::Fishing, room).GetService().Sessions().size();
+    };
+    LogIn();
+    EnterGame(ERoomStateIng::Fishing, FishGameList::Instance().GetNormalRoom().at(1));
+    GameRoom::Instance().ExitGame();
+    Click("UINormalGame/back");
+    Click("UIHall/logOut");
+    Click("UIMessageBox/确定");
+    LogIn();
+    ASSERT_EQ(guests(1), 0u);
+    Click("UIHall/FastBeginGame_Btn");
+    Wait("UIGame");
+    EXPECT_EQ(guests(1), 1u);
 }
 
 TEST_F(Hall, GreetsEachLoginOnce) {
