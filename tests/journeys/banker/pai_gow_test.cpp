@@ -19,6 +19,7 @@ protected:
 
 TEST_F(PaiGow, ARoundIsPlayedOutAndPaidAndItsBetsCanBeRepeated) {
     SitDown();
+    Shot("UIGameHLZZ-free");
     SkipToBetting();
     Bet(2, 0);
     Bet(1, 1);

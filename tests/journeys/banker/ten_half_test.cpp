@@ -34,6 +34,7 @@ protected:
 
 TEST_F(TenAndAHalf, HandsThatStopBustAndReachFiveCardsArePaid) {
     SitDown();
+    Shot("UIGameSDB-free");
     SkipToBetting();
     Shot("UIGameSDB-betting", 6);
     PlayHand({0x14, 0x25});
@@ -71,14 +72,85 @@ TEST_F(TenAndAHalf, ThePlayerBanksAndStepsDown) {
     SkipTo(sdb::GAME_SCENE_BANKER_SELECT);
     Click("yaopai");
     Wait("enemyGroup/slots1");
+    Shot("UIGameSDB-banking");
     Click("tingpai");
+    Wait("playerGroup/points");
     Click("upZhuang");
+    SkipTo(sdb::GAME_SCENE_CUSTOM_SELECT);
+    EXPECT_FALSE(Has("playerGroup/points"));
     SkipTo(sdb::GAME_SCENE_GAME_END);
     Pass(2.2);
     EXPECT_EQ(UserData::Instance().Gold(), Me().Gold());
     See("下庄成功");
     EXPECT_TRUE(Has("applyFace"));
-    EXPECT_EQ(TextOf("rank"), "0/" + std::to_string(Table().Queue().size() - 1));
+    EXPECT_TRUE(TextOf("rank").ends_with("/" + std::to_string(Table().Queue().size() - 1)));
+}
+
+TEST_F(TenAndAHalf, TheQueueTextFollowsThoseWhoComeAndGo) {
+    SitDown();
+    SkipToBetting();
+    ASSERT_EQ(TextOf("rank"), "0/1");
+    const uint16_t first = Table().Queue().back()->chair, me = MyChair().chair;
+    constexpr uint16_t kAhead = 90, kBehind = 91, kStranger = 92;
+    const auto apply = [&](uint16_t chair) { Push(hundred::SUB_S_APPLY_BANKER, sdb::CMD_S_ApplyBanker{{}, chair}); };
+    const auto cancel = [&](uint16_t chair) {
+        Push(hundred::SUB_S_CANCEL_BANKER, hundred::CMD_S_CancelBanker{{}, chair});
+    };
+    const auto promote = [&](uint16_t chair) {
+        Push(hundred::SUB_S_CHANGE_BANKER, hundred::CMD_S_ChangeBanker{{}, chair});
+    };
+
+    for (const uint16_t chair : {kAhead, me, kBehind}) apply(chair);
+    cancel(kStranger);
+    EXPECT_EQ(TextOf("rank"), "3/4");
+    cancel(kAhead);
+    EXPECT_EQ(TextOf("rank"), "2/3");
+    promote(first);
+    EXPECT_EQ(TextOf("rank"), "1/2");
+    EXPECT_TRUE(Has("stepDownFace"));
+    promote(me);
+    EXPECT_EQ(TextOf("rank"), "1/1");
+    promote(INVALID_CHAIR);
+    promote(INVALID_CHAIR);
+    EXPECT_EQ(TextOf("rank"), "0/0");
+    EXPECT_TRUE(Has("applyFace"));
+}
+
+TEST_F(TenAndAHalf, TheListNamesThePlayersAndAnEmptiedSeatOpensNobody) {
+    SitDown();
+    Click("tableBtn");
+    Shot("UIGameSDB-players");
+    EXPECT_GT(Count("playerTable/nickName"), 1);
+    EXPECT_NE(TextOf("playerTable/nickName"), "");
+    Click("tableClose");
+
+    SkipToBetting();
+    hundred::CMD_S_UpdateOccupySeat update;
+    update.wOccupySeatChairIDArray = Table().Seats();
+    update.wOccupySeatChairIDArray[0] = INVALID_CHAIR;
+    Push(hundred::SUB_S_UPDATE_OCCUPYSEAT, update);
+    Click("chairArray0/head");
+    EXPECT_FALSE(Has("UIPlayerInfo"));
+    Click("chairArray1/head");
+    Wait("UIPlayerInfo");
+}
+
+TEST_F(TenAndAHalf, TheChipsAreLimitedByThisRoundsBanker) {
+    SitDown();
+    SkipToBetting();
+    const auto beginAgainst = [&](int64_t gold) {
+        const practice::Player& banker = *Table().Queue().back();
+        CMD_GR_UserScore score{.dwUserID = banker.account.userId};
+        score.UserScore.lScore = gold;
+        Room().Broadcast(MDM_GR_USER, SUB_GR_USER_SCORE, score);
+        Push(hundred::SUB_S_GAME_START, sdb::CMD_S_GameStart{.cbTimeLeave = 9, .wBankerUser = banker.chair});
+    };
+    beginAgainst(30'000);
+    EXPECT_EQ(TextOf("remainBet"), "10000");
+    EXPECT_TRUE(CanClick("chips2"));
+    EXPECT_FALSE(CanClick("chips3"));
+    beginAgainst(299);
+    EXPECT_FALSE(Has("chouMa"));
 }
 
 TEST_F(TenAndAHalf, ItCanBeEnteredInEachPhaseAndLeftInMidDeal) {

@@ -1,5 +1,7 @@
 #include "games/banker/common/banker_game.h"
 
+#include "base/log.h"
+#include "framework/audio/audio_mgr.h"
 #include "framework/windows/window_mgr.h"
 #include "games/banker/common/banker_view.h"
 #include "net/protocol/records/room.h"
@@ -52,6 +54,7 @@ void BankerGame::RemovePlayer(PlayerBase& player) {
 
 void BankerGame::OnInitGamePlayersOver() {
     BettingGame::OnInitGamePlayersOver();
+    AudioMgr::Stop(AudioConfig::GameMusic);
     if (WindowMgr::GetUIByPath(m_window) || !My()) return;
     const auto view = WindowMgr::CreateUIByArchive<BankerView>(m_window);
     if (view) view->Open(*this, m_gameStatus.value_or(0), m_scene);
@@ -69,6 +72,11 @@ Handle<BankerPlayer> BankerGame::GetPlayerByChairID(uint16_t chair) const {
 
 Handle<BankerPlayer> BankerGame::My() const {
     return FirstWhere(m_list, [](const BankerPlayer& player) { return player.IsSelf(); });
+}
+
+void SDBGameMgr::RemovePlayer(PlayerBase& player) {
+    Log::Info("OnPlayerLeaveGame:{}|{}", player.ChairId(), player.Id());
+    BankerGame::RemovePlayer(player);
 }
 
 }  // namespace tidehall

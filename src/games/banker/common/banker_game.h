@@ -48,6 +48,8 @@ public:
 class SDBGameMgr : public MonoSingletion<SDBGameMgr, BankerGame> {
 public:
     SDBGameMgr() : MonoSingletion("Assets/MiniGame/MinGame_SDB/UIGameSDB", "SDB/SDB_BackMusic") {}
+
+    void RemovePlayer(PlayerBase& player) override;
 };
 
 }  // namespace tidehall

@@ -69,13 +69,17 @@ bool BankerView::IsOwnChair(uint16_t chair) const {
 
 void BankerView::ShowBanker(const Handle<BankerPlayer>& banker, const char* vacancy) {
     m_bankerInfo = banker;
-    e_Head->SetActive(static_cast<bool>(banker));
+    ShowBankerHead(static_cast<bool>(banker));
     e_Name->SetText(banker ? banker->NickName() : vacancy);
     if (banker) HeadTool::Show(e_Face, banker->HeadUrl());
 }
 
 void BankerView::ShowBankerGold(int64_t gold) {
     e_Gold->SetText(GameUtils::MoneyGetStr(gold));
+}
+
+void BankerView::ShowBankerHead(bool show) {
+    e_Head->SetActive(show);
 }
 
 void BankerView::FadeInBankerHead() {
@@ -92,7 +96,7 @@ void BankerView::UpZhuangBtn() {
         WindowMgr::ShowMessageBox("您的金币不足，不可以上庄");
     } else if (m_isQueued) {
         m_isCancelBanker = true;
-        WindowMgr::ShowSimpleMsg("已发送下庄请求，等待游戏结束后自动下庄", 1);
+        ShowQueueToast("已发送下庄请求，等待游戏结束后自动下庄");
         SendBare(hundred::SUB_C_CANCEL_BANKER);
     } else {
         SendBare(hundred::SUB_C_APPLY_BANKER);
@@ -166,7 +170,11 @@ void BankerView::OnUpdateOccupyset(const hundred::CMD_S_UpdateOccupySeat& update
 
 void BankerView::ShowSeats(const hundred::SeatChairs& chairs, bool clearsEmpty) {
     for (size_t seat = 0; seat < chairs.size(); ++seat) {
-        if (clearsEmpty || chairs[seat] != INVALID_CHAIR) m_chairArray.at(seat)->SetData(PlayerAt(chairs[seat]));
+        if (clearsEmpty || chairs[seat] != INVALID_CHAIR) {
+            m_chairArray.at(seat)->SetData(PlayerAt(chairs[seat]));
+        } else {
+            m_chairArray.at(seat)->Vacate();
+        }
     }
 }
 
@@ -176,7 +184,7 @@ void BankerView::ShowMenu(bool open) {
 }
 
 void BankerView::ShowPlayers(bool show) {
-    m_dl->SetItems(m_game->Players());
+    if (show) FillPlayerList(*m_dl, m_game->Players());
     m_playerTable->SetActive(show);
 }
 

@@ -42,6 +42,9 @@ public:
 protected:
     // Shows the state of play, and starts listening to the game's messages.
     virtual void InitHall(uint8_t status, ByteView scene) = 0;
+    // Each game's list has rows of its own kind.
+    virtual void FillPlayerList(ListView& list, const std::vector<Handle<BankerPlayer>>& players) = 0;
+    virtual void ShowQueueToast(std::string_view text) = 0;
 
     template <class View, class Handler>
     static void ListenAtTable(View* view, CommandId sub, Handler handler) {
@@ -60,6 +63,7 @@ protected:
 
     void ShowBanker(const Handle<BankerPlayer>& banker, const char* vacancy = kNoBanker);
     void ShowBankerGold(int64_t gold);
+    void ShowBankerHead(bool show);
     void FadeInBankerHead();
     bool IsBankerChair(uint16_t chair) const { return m_bankerInfo && m_bankerInfo->ChairId() == chair; }
 

@@ -22,13 +22,14 @@ void BankerChair::SetData(const Handle<BankerPlayer>& player) {
 }
 
 void BankerChair::OnTap() {
-    if (m_player) UIGamesPlayerInfo::ShowPlayerInfo(m_player->userInfo);
+    if (m_player && m_player->TableId() != INVALID_TABLE) UIGamesPlayerInfo::ShowPlayerInfo(m_player->userInfo);
 }
 
 DEFINE_COMPONENT(HLZZItem, ListRow, m_head, m_nick, m_gold)
 
 void HLZZItem::OnRenderer() {
     const Handle<BankerPlayer>& player = Item();
+    if (player && player->TableId() == INVALID_TABLE) return;
     m_nick->SetText(player ? player->NickName() : "");
     m_gold->SetText(player ? std::to_string(player->LScore()) : "");
     HeadTool::Show(m_head, player ? player->HeadUrl() : "");

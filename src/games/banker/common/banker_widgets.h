@@ -1,4 +1,4 @@
-// How the banker tables show a player: on a seat, and as a row of the list.
+// How the banker tables show a player: on a seat, and as a row of the pai-gow list.
 #pragma once
 
 #include "engine/ui/list_view.h"
@@ -16,6 +16,8 @@ class BankerChair : public Component {
 public:
     // Without a player the head is hidden. A new one fades in.
     void SetData(const Handle<BankerPlayer>& player);
+    // The head stays as it looks, but a tap finds nobody.
+    void Vacate() { m_player = nullptr; }
 
 private:
     void OnTap();

@@ -71,6 +71,14 @@ void UIGameHLZZ::InitHall(uint8_t status, ByteView scene) {
     ListenAtTable(this, SUB_S_UPDATE_OCCUPYSEAT, &UIGameHLZZ::OnUpdateOccupyset);
 }
 
+void UIGameHLZZ::FillPlayerList(ListView& list, const std::vector<Handle<BankerPlayer>>& players) {
+    list.SetItems(players);
+}
+
+void UIGameHLZZ::ShowQueueToast(std::string_view text) {
+    WindowMgr::ShowSimpleMsg(text, 1);
+}
+
 void UIGameHLZZ::RebuildPlay(const CMD_S_StatusPlay& scene, bool isBetting) {
     ShowSceneBanker(scene);
     m_jettonCount = scene.lAllJettonScore;
@@ -231,6 +239,7 @@ void UIGameHLZZ::OnBet(const CMD_S_PlaceJetton& bet) {
 
 // Notes the balance that the banker will be shown with, and gives the banker's name.
 std::string UIGameHLZZ::BookBanker(const CMD_S_GameEnd& end) {
+    if (!IsOwnChair(end.wCurrentBanker)) ShowBankerHead(end.wCurrentBanker != INVALID_CHAIR);
     if (end.wCurrentBanker == INVALID_CHAIR) return kNoBanker;
     const Handle<BankerPlayer> banker = PlayerAt(end.wCurrentBanker);
     if (!banker) return {};
@@ -267,7 +276,7 @@ void UIGameHLZZ::OnApplyBanker(const CMD_S_ApplyBanker& apply) {
     m_applyBankerList.Add(apply.wApplyUser);
     if (IsOwnChair(apply.wApplyUser)) {
         m_applyPlayIndex = apply.cbApplyCnt;
-        WindowMgr::ShowSimpleMsg("申请上庄，请排队等待", 1);
+        ShowQueueToast("申请上庄，请排队等待");
         SetQueued(true);
     }
     ShowRank();

@@ -14,7 +14,7 @@ void CardRow::Clear() {
     StopAllRoutines();
     m_dealt = 0;
     for (const auto& slot : m_slots) slot->SetActive(false);
-    m_points->SetActive(false);
+    HidePoints();
 }
 
 void CardRow::Deal(uint8_t card) {
@@ -25,8 +25,10 @@ void CardRow::Deal(uint8_t card) {
 
 Routine CardRow::DelayShow(size_t slot) {
     constexpr int kFlightFrames = 10;
-    AudioMgr::Play(AudioConfig::SDB_SendCard);
-    co_await Frames(kFlightFrames);
+    for (int frame = 0; frame < kFlightFrames; ++frame) {
+        co_await Frames(1);
+        AudioMgr::Play(AudioConfig::SDB_SendCard);
+    }
     m_slots[slot]->SetActive(true);
 }
 
@@ -45,6 +47,10 @@ void CardRow::ShowCards(const sdb::Cards& cards, int count) {
 void CardRow::ShowPoints(const std::string& picture) {
     m_points->SetSprite(GetAssetsSprite(picture));
     m_points->SetActive(true);
+}
+
+void CardRow::HidePoints() {
+    m_points->SetActive(false);
 }
 
 }  // namespace tidehall

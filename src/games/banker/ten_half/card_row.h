@@ -23,6 +23,7 @@ public:
     void ShowDealt(int count);
     void ShowCards(const sdb::Cards& cards, int count);
     void ShowPoints(const std::string& picture);
+    void HidePoints();
 
 private:
     Routine DelayShow(size_t slot);

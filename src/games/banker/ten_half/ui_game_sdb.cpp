@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/button.h"
+#include "engine/ui/list_view.h"
 #include "engine/ui/sprite_text.h"
 #include "engine/ui/text.h"
 #include "framework/audio/audio_mgr.h"
@@ -56,7 +57,7 @@ void UIGameSDB::InitHall(uint8_t status, ByteView scene) {
     m_clock->OnTick.Add(
         this, [this](int left) { m_clockAni->Play(left > 0 && left <= kHurrySeconds ? "SDBCloceAnimator" : "idel"); });
     StartRoutine(AniCotrall());
-    ShowRank();
+    ShowRank(m_applyPlayIndex);
     if (status == hundred::GAME_SCENE_FREE) {
         const auto free = Deserialize<CMD_S_StatusFree>(scene);
         const bool isHouse = free.bEnableSysBanker == 1;
@@ -81,6 +82,18 @@ void UIGameSDB::InitHall(uint8_t status, ByteView scene) {
     ListenAtTable(this, SUB_S_STOP_CARD, &UIGameSDB::OnStopCard);
     ListenAtTable(this, hundred::SUB_S_UPDATE_OCCUPYSEAT, &UIGameSDB::OnUpdateOccupyset);
     ListenAtTable(this, hundred::SUB_S_OCCUPYSEAT, &UIGameSDB::OnZhanWei);
+}
+
+void UIGameSDB::FillPlayerList(ListView& list, const std::vector<Handle<BankerPlayer>>& players) {
+    std::vector<tagMobileUserInfoHead> records;
+    for (const auto& player : players) {
+        if (player) records.push_back(player->userInfo);
+    }
+    list.SetItems(std::move(records));
+}
+
+void UIGameSDB::ShowQueueToast(std::string_view text) {
+    WindowMgr::ShowSimpleMsg(text);
 }
 
 void UIGameSDB::RebuildPlay(const CMD_S_StatusPlay& scene, uint8_t status) {
@@ -142,6 +155,11 @@ void UIGameSDB::ShowBankerSelectCard(int seconds) {
     m_playerGroup->Clear();
 }
 
+void UIGameSDB::ShowPlayerSelectCard(int seconds) {
+    ShowPhase("等待闲家选牌", "闲家选牌", seconds);
+    m_playerGroup->HidePoints();
+}
+
 void UIGameSDB::ShowClearingState(int seconds) {
     ShowPhase("本局结束了", "游戏结算", seconds);
     m_remainBet->SetText("0");
@@ -179,9 +197,8 @@ void UIGameSDB::ClearBets() {
     m_isOnBet = false;
 }
 
-void UIGameSDB::ShowRank() {
-    const bool waits = m_isQueued && !IsOwnBank();
-    m_rank->SetText(fmt::format("{}/{}", waits ? m_applyPlayIndex : 0, m_applyBankerCount));
+void UIGameSDB::ShowRank(int place) {
+    m_rank->SetText(fmt::format("{}/{}", place, m_applyBankerCount));
 }
 
 void UIGameSDB::RequestOnBet(int chip) {
@@ -316,18 +333,18 @@ void UIGameSDB::OnApplyBanker(const CMD_S_ApplyBanker& apply) {
     m_applyBankerList.Add(apply.wApplyUser);
     if (IsOwnChair(apply.wApplyUser)) {
         m_applyPlayIndex = m_applyBankerCount;
-        WindowMgr::ShowSimpleMsg("申请上庄，请排队等待");
+        ShowQueueToast("申请上庄，请排队等待");
         SetQueued(true);
     }
-    ShowRank();
+    ShowRank(m_applyPlayIndex);
 }
 
 void UIGameSDB::OnCancelBanker(const hundred::CMD_S_CancelBanker& cancel) {
     const uint16_t chair = cancel.wCancelApplyUserChairID;
     if (!LeaveQueue(chair)) return;
     if (!IsBankerChair(chair)) CountDown(m_applyBankerCount);
-    if (IsOwnChair(chair)) WindowMgr::ShowSimpleMsg("下庄成功");
-    ShowRank();
+    if (IsOwnChair(chair)) ShowQueueToast("下庄成功");
+    ShowRank(m_applyPlayIndex);
 }
 
 void UIGameSDB::OnChangeBanker(const hundred::CMD_S_ChangeBanker& change) {
@@ -338,10 +355,11 @@ void UIGameSDB::OnChangeBanker(const hundred::CMD_S_ChangeBanker& change) {
     ShowBankerGold(change.lBankerScore);
     FadeInBankerHead();
     CountDown(m_applyBankerCount);
-    CountDown(m_applyPlayIndex);
+    if (!IsOwnBank()) CountDown(m_applyPlayIndex);
     if (wasOwnBank && !IsOwnBank()) LeaveQueue(My()->ChairId());
     SetQueued(IsOwnBank() || IsOwnChairListed());
-    ShowRank();
+    // Whoever is not waiting is shown the end of the queue.
+    ShowRank(m_isQueued && !IsOwnBank() ? m_applyPlayIndex : m_applyBankerCount);
 }
 
 }  // namespace tidehall

@@ -15,6 +15,8 @@ class UIGameSDB : public BankerView {
 
 private:
     void InitHall(uint8_t status, ByteView scene) override;
+    void FillPlayerList(ListView& list, const std::vector<Handle<BankerPlayer>>& players) override;
+    void ShowQueueToast(std::string_view text) override;
     void RebuildPlay(const sdb::CMD_S_StatusPlay& scene, uint8_t status);
     Routine AniCotrall();
 
@@ -23,12 +25,12 @@ private:
     void ShowIdleState(int seconds);
     void ShowBetState(int seconds);
     void ShowBankerSelectCard(int seconds);
-    void ShowPlayerSelectCard(int seconds) { ShowPhase("等待闲家选牌", "闲家选牌", seconds); }
+    void ShowPlayerSelectCard(int seconds);
     void ShowClearingState(int seconds);
     void ShowChouMaBtn();
     void ChouMaEffect();
     void ClearBets();
-    void ShowRank();
+    void ShowRank(int place);
     // A third of the banker's gold.
     int64_t Cap() const;
     bool IsOwnBank() const { return m_bankerInfo && m_bankerInfo->IsSelf(); }
