@@ -21,6 +21,8 @@ BENCHMARK(SplashShown)->Iterations(1)->UseRealTime()->Unit(benchmark::kMilliseco
 void WindowOpened(benchmark::State& state, const char* window) {
     Harness harness;
     EnterHall(harness);
+    // The harness draws only when asked, and a player has seen the hall by now.
+    harness.DrawCalls();
     for (auto _ : state) {
         if (!WindowMgr::CreateUIByName(window)) return state.SkipWithError("it did not open");
         harness.Step();
