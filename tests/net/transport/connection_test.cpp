@@ -58,6 +58,10 @@ TEST_F(Connection, EachFailedConnectGivesOneResult) {
 }
 
 TEST_F(Connection, SocketThatCannotBeMadeGivesMinusThree) {
+    // UBSan needs a descriptor when it first meets a type, so a link's threads have to have come and gone once.
+    Connect();
+    network.CloseSocket(SocketType_Room);
+    Settle();
     Connect();
     rlimit usual{};
     getrlimit(RLIMIT_NOFILE, &usual);
