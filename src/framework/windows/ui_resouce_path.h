@@ -59,7 +59,6 @@ constexpr const char* UInotice = "UInotice";
 constexpr const char* UIFishdied = "UIFishdied";
 constexpr const char* UIDuiHuanM = "UIDuiHuanM";
 constexpr const char* UILottery = "UILottery";
-constexpr const char* UILtteryUp = "UILtteryUp";
 constexpr const char* UIBackHall = "UIBackHall";
 constexpr const char* UnionLabelImage = "UnionLabelImage";
 constexpr const char* UISmalGame = "UISmalGame";
