@@ -1,6 +1,7 @@
 #include "engine/platform/settings.h"
 #include "fish/session/input/game_cmd.h"
 #include "fish/session/scene/scene_const.h"
+#include "net/protocol/constants.h"
 #include "journeys/fish/fish_journey.h"
 #include "practice/fish/fish_record.h"
 
@@ -114,6 +115,15 @@ TEST_F(FishHudJourney, FreezeSummonAndTorpedoes) {
     Until([&] { return Me().Balance(Asset::Torpedo) == 1; });
     Pass(6);
     ExpectSeatsMatchLedger();
+}
+
+TEST_F(FishHudJourney, AtTheHighestLevelThePanelOffersNoMore) {
+    Me().cannonLevel = static_cast<int>(LELTOMUL.size()) - 1;
+    EnterFishRoom();
+    Click("UIGame/levelUp");
+    See("已是最高炮倍");
+    EXPECT_FALSE(Has("mulNumGO"));
+    Shot("UIGame-levelHighest", 0.6);
 }
 
 TEST_F(FishHudJourney, ALevelIsUnlockedAndASkinSwitched) {
