@@ -207,7 +207,14 @@ TEST_F(FishHudJourney, WithRewardFishLeavingAsksFirst) {
     See("只要再获得2条奖励鱼");
     Shot("UIBackHall");
     Click("goOn_Btn");
+
+    Record().lottery.byFishCnt = 5;
+    Record().lottery.FishPoint = 6'000;
+    Table().PushRecord(MySeat(), CMD_S_UpdateUserFishInfo::kLottery);
+    Step(2);
     Click("leave");
+    See("条鱼积分，即可进行");
+    Shot("UIBackHall-pool");
     Click("Back_Btn");
     Wait("UINormalGame");
 }
@@ -239,6 +246,7 @@ TEST_F(FishHudJourney, TheDebugSettingBringsTheTuningPanel) {
     Log::Info("a line for the viewer");
     Click("btn_Report");
     See("a line for the viewer");
+    Shot("UIWG-log");
 }
 
 }  // namespace
