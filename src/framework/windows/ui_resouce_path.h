@@ -21,18 +21,11 @@ inline const std::string UpgradeImageUI = UISource + "UpgradeImage/";
 inline const std::string EmailUI = UISource + "Email/";
 inline const std::string HallUI = UISource + "hall/";
 inline const std::string BatteryUI = UISource + "Battery/";
-inline const std::string SetUI = UISource + "Set/";
 inline const std::string UnionUI = UISource + "Union/";
 inline const std::string VIPTeQuan = UISource + "VIPTeQuan/";
-inline const std::string CardUI = UISource + "SDBUI/Card/";
 inline const std::string ShopUI = UISource + "Shop/";
-inline const std::string ScoredUI = UISource + "SDBUI/Score/";
 inline const std::string GameUI = UISource + "Game/";
-inline const std::string ResultUI = UISource + "SDBUI/Result/";
 inline const std::string RankUI = UISource + "Rank/";
-inline const std::string HLZZResultUI = UISource + "HLZZ/Result/";
-inline const std::string HLZZHallUI = UISource + "HLZZ/HLZZHall/";
-inline const std::string HLZZCardUI = UISource + "HLZZ/Card/";
 
 // Window names.
 constexpr const char* UICheck = "UICheck";
@@ -60,7 +53,6 @@ constexpr const char* UIFishdied = "UIFishdied";
 constexpr const char* UIDuiHuanM = "UIDuiHuanM";
 constexpr const char* UILottery = "UILottery";
 constexpr const char* UIBackHall = "UIBackHall";
-constexpr const char* UnionLabelImage = "UnionLabelImage";
 constexpr const char* UISmalGame = "UISmalGame";
 constexpr const char* UILEmail = "Email/UILEmail";
 constexpr const char* UIEmailMessage = "Email/UIEmailMessage";
