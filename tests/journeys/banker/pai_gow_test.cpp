@@ -1,4 +1,7 @@
+#include "app/boot/stored_keys.h"
+#include "engine/platform/settings.h"
 #include "engine/ui/image.h"
+#include "framework/audio/audio_mgr.h"
 #include "journeys/hundred/table_journey.h"
 #include "practice/games/pai_gow_table.h"
 
@@ -108,6 +111,12 @@ TEST_F(PaiGow, APlayerWhoLosesEverythingIsTakenOut) {
     Click("guizeBut");
     Shot("UIHLZZGUize");
     Click("UIHLZZGUize/closeBtn");
+    Click("setBut");
+    Click("UIHLZZSet/volume");
+    EXPECT_NEAR(AudioMgr::GetVoice(AudioMgr::AudioType::back), 0.5, 0.05);
+    EXPECT_EQ(Settings::Instance().GetFloat(StoredKey::kMusicVolume, 0), AudioMgr::GetVoice(AudioMgr::AudioType::back));
+    Click("UIHLZZSet/close");
+    Gone("UIHLZZSet");
     Click("menuCatcher");
     Click("tableBtn");
     Shot("UIGameHLZZ-players");
