@@ -2,8 +2,8 @@
 #include "engine/platform/settings.h"
 #include "fish/session/input/game_cmd.h"
 #include "fish/session/scene/scene_const.h"
-#include "net/protocol/constants.h"
 #include "journeys/fish/fish_journey.h"
+#include "net/protocol/constants.h"
 #include "practice/fish/fish_record.h"
 
 namespace tidehall {
