@@ -1,5 +1,5 @@
-// 1,000 moving sprites and 100 labels should make at most 10 draw calls, and allocate nothing in a frame.
-// The mixed case has no such limit: where labels and sprites cover each other in turn, each turn takes a call.
+// 1,000 moving sprites and 100 labels should make at most 10 draw calls, and allocate nothing in a frame: both with the
+// labels on top and with the labels among the sprites, where they cover each other in turn.
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
@@ -77,7 +77,7 @@ void SpritesAndLabels(benchmark::State& state, bool mixed) {
     allocations.Report(state);
     state.counters["draw calls"] = static_cast<double>(drawCalls);
     if (allocated) state.SkipWithError("a frame allocated");
-    if (!mixed && drawCalls > kMostDrawCalls) state.SkipWithError(("draw calls: " + std::to_string(drawCalls)).c_str());
+    if (drawCalls > kMostDrawCalls) state.SkipWithError(("draw calls: " + std::to_string(drawCalls)).c_str());
 }
 BENCHMARK_CAPTURE(SpritesAndLabels, labels_on_top, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SpritesAndLabels, mixed, true)->Unit(benchmark::kMillisecond);

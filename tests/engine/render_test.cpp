@@ -20,16 +20,25 @@ Sprite Stripes(std::initializer_list<uint32_t> colors) {
     return Sprite(Texture::FromPixels(static_cast<int>(colors.size()), 1, pixels));
 }
 
-TEST(Batching, MergesAcrossOtherTexturesOnlyWhereNothingOverlaps) {
-    const Sprite row = Stripes({0}), label = Stripes({0});
-    for (const auto& [spacing, drawCalls] : {std::pair(60.f, 2u), std::pair(1.f, 20u)}) {
+// Two textures share a batch; a third waits for the next one where it overlaps what came before.
+TEST(Batching, PairsTexturesAndMergesAcrossOthersOnlyWhereNothingOverlaps) {
+    const std::array sprites{Stripes({0}), Stripes({0}), Stripes({0})};
+    for (const auto& [spacing, drawCalls] : {std::pair(60.f, 2u), std::pair(1.f, 15u)}) {
         DrawList list;
         list.Begin({800, 600});
         for (int i = 0; i < 10; ++i) {
-            for (const Sprite& sprite : {row, label})
+            for (const Sprite& sprite : sprites)
                 list.AddRect(sprite, {{0, i * spacing}, {200, i * spacing + 40}}, kWhole, {});
         }
-        EXPECT_EQ(list.Finish().Batches().size(), drawCalls);
+        const Batcher& drawn = list.Finish();
+        EXPECT_EQ(drawn.Batches().size(), drawCalls);
+        for (const Batch& batch : drawn.Batches()) {
+            for (uint32_t i = 0; i < batch.vertexCount; ++i) {
+                const ScreenVertex& vertex = drawn.Vertices()[batch.firstVertex + i];
+                ASSERT_NE(batch.needs.texture, batch.needs.second);
+                ASSERT_TRUE(vertex.fromSecond == 0 || (batch.needs.second && vertex.fromSecond == UINT8_MAX));
+            }
+        }
     }
 }
 
@@ -177,6 +186,17 @@ TEST_F(Pixels, ASpriteOfAnAtlasRepeatsWithoutItsNeighbours) {
     for (const int x : {-30, 10}) EXPECT_EQ(std::pair(At(x, 0), At(x + 20, 0)), std::pair(kRed, kGreen));
     renderer->SetTextureOffset({-7.5f, 0});
     for (const int x : {-30, 10}) EXPECT_EQ(std::pair(At(x, 0), At(x + 20, 0)), std::pair(kGreen, kRed));
+}
+
+TEST_F(Pixels, TwoTexturesInOneBatchKeepTheirOrder) {
+    const Handle<Node> world = Show(R"(<SpriteRenderer name="a" size="40 40"/><SpriteRenderer name="b" size="20 20"/>
+                                       <SpriteRenderer name="c" size="10 10"/>)");
+    const Sprite red = Stripes({kRed}), green = Stripes({kGreen});
+    world->Search<SpriteRenderer>("a")->SetSprite(red);
+    world->Search<SpriteRenderer>("b")->SetSprite(green);
+    world->Search<SpriteRenderer>("c")->SetSprite(red);
+    EXPECT_EQ(SceneRenderer::Instance().Render().Batches().size(), 1u);
+    EXPECT_EQ(std::tuple(At(0, 0), At(7, 0), At(15, 0)), std::tuple(kRed, kGreen, kRed));
 }
 
 TEST_F(Pixels, AShapedMaskCutsTheCorners) {

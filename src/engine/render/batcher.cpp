@@ -1,5 +1,6 @@
 #include "engine/render/batcher.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -34,14 +35,17 @@ void Batcher::Add(const BatchNeeds& needs, const Rect& bounds, std::span<const S
         for (const int16_t batch : std::span(&m_topBatch[row * kColumns + left], width))
             lowest = std::max(lowest, batch);
     }
-    const auto chosen = static_cast<uint32_t>(ChooseBatch(needs, lowest, vertices.size()));
+    const auto [index, fromSecond] = ChooseBatch(needs, lowest, vertices.size());
+    const auto chosen = static_cast<uint32_t>(index);
     for (int row = bottom; row <= top; ++row)
         std::fill_n(&m_topBatch[row * kColumns + left], width, static_cast<int16_t>(chosen));
 
     Batch& batch = m_batches[chosen];
     if (m_runs.empty() || m_runs.back().batch != chosen)
         m_runs.push_back({chosen, 0, 0, batch.vertexCount, batch.indexCount});
-    m_addedVertices.insert(m_addedVertices.end(), vertices.begin(), vertices.end());
+    const auto added = m_addedVertices.insert(m_addedVertices.end(), vertices.begin(), vertices.end());
+    const uint8_t picture = fromSecond ? UINT8_MAX : 0;
+    std::for_each(added, m_addedVertices.end(), [&](ScreenVertex& vertex) { vertex.fromSecond = picture; });
     for (const uint16_t index : triangles) m_addedIndices.push_back(batch.vertexCount + index);
     m_runs.back().vertexCount += vertices.size();
     m_runs.back().indexCount += triangles.size();
@@ -52,17 +56,19 @@ void Batcher::Add(const BatchNeeds& needs, const Rect& bounds, std::span<const S
     batch.needs.coversScreen |= needs.coversScreen;
 }
 
-// The earliest that will do, which leaves the most room for whatever comes on top.
-size_t Batcher::ChooseBatch(const BatchNeeds& needs, size_t lowest, size_t vertexCount) {
+// The earliest that will do, which leaves the most room for whatever comes on top. A textured mesh may also take the
+// free second texture of a batch.
+std::pair<size_t, bool> Batcher::ChooseBatch(const BatchNeeds& needs, size_t lowest, size_t vertexCount) {
     for (size_t i = lowest; i < m_batches.size(); ++i) {
-        const Batch& batch = m_batches[i];
-        if (batch.needs.texture == needs.texture && batch.needs.mask == needs.mask &&
-            batch.vertexCount + vertexCount <= kMostVerticesInBatch) {
-            return i;
-        }
+        BatchNeeds& batch = m_batches[i].needs;
+        if (batch.mask != needs.mask || m_batches[i].vertexCount + vertexCount > kMostVerticesInBatch) continue;
+        if (batch.texture == needs.texture) return {i, false};
+        if (!needs.texture || !batch.texture) continue;
+        if (!batch.second) batch.second = needs.texture;
+        if (batch.second == needs.texture) return {i, true};
     }
     m_batches.push_back({needs});
-    return m_batches.size() - 1;
+    return {m_batches.size() - 1, false};
 }
 
 void Batcher::Finish() {

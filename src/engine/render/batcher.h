@@ -1,10 +1,12 @@
 // Sorts meshes into as few draw calls as it can without changing the picture: a mesh joins an earlier batch of its
-// texture when nothing drawn since then lies under it.
+// texture when nothing drawn since then lies under it. A batch may draw from two textures, so that text among sprites
+// of one atlas does not split them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/geometry.h"
@@ -21,6 +23,8 @@ struct ScreenVertex {
     std::array<uint8_t, 4> color;
     // The flash's red, green and blue, then how grey.
     std::array<uint8_t, 4> effect;
+    // 255 where the vertex takes its colour from the batch's second texture, else 0.
+    uint8_t fromSecond = 0;
 };
 
 // What a mesh or a batch asks of the backend, which picks the cheapest way to draw it.
@@ -32,6 +36,8 @@ struct BatchNeeds {
     bool translucent = false;
     // Given an opaque texture, nothing drawn earlier shows.
     bool coversScreen = false;
+    // Only of a batch, and only beside a texture: what its meshes of another texture draw from.
+    const Texture* second = nullptr;
 };
 
 struct Batch {
@@ -63,7 +69,8 @@ private:
         uint32_t vertexInBatch, indexInBatch;
     };
 
-    size_t ChooseBatch(const BatchNeeds& needs, size_t lowest, size_t vertexCount);
+    // The batch, and whether the mesh draws from its second texture.
+    std::pair<size_t, bool> ChooseBatch(const BatchNeeds& needs, size_t lowest, size_t vertexCount);
 
     Vec2 m_cellsPerPixel{0};
     // For each cell of the screen, the last batch that draws there.

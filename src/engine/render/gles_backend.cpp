@@ -14,32 +14,38 @@ namespace {
 constexpr size_t kTextureBudget = 256 * 1024 * 1024;
 constexpr int kPictureUnit = 0;
 constexpr int kMaskUnit = 1;
+constexpr int kSecondUnit = 2;
 
 constexpr const char* kVaryings = R"(
 varying highp vec2 vUv;
 varying highp vec2 vMaskUv;
 varying lowp vec4 vColor;
 varying lowp vec4 vEffect;
+varying lowp float vFromSecond;
 )";
 
 constexpr const char* kVertexShader = R"(
 uniform vec4 view;
 attribute vec2 position, uv, maskUv;
 attribute vec4 color, effect;
+attribute float fromSecond;
 void main() {
     gl_Position = vec4(position * view.xy + view.zw, 0.0, 1.0);
     vUv = uv;
     vMaskUv = maskUv;
     vColor = color;
     vEffect = effect;
+    vFromSecond = fromSecond;
 })";
 
 constexpr const char* kFragmentShader = R"(
 precision highp float;
-uniform sampler2D picture, mask;
+uniform sampler2D picture, second, mask;
 void main() {
     vec4 c = vColor;
-#if TEXTURED
+#if PAIRED
+    c *= vFromSecond > 0.5 ? texture2D(second, vUv) : texture2D(picture, vUv);
+#elif TEXTURED
     c *= texture2D(picture, vUv);
 #endif
 #if EFFECTS
@@ -58,12 +64,13 @@ struct Attribute {
     size_t offset;
 };
 
-constexpr std::array<Attribute, 5> kAttributes{{
+constexpr std::array<Attribute, 6> kAttributes{{
     {"position", 2, GL_FLOAT, offsetof(ScreenVertex, position)},
     {"uv", 2, GL_FLOAT, offsetof(ScreenVertex, uv)},
     {"maskUv", 2, GL_FLOAT, offsetof(ScreenVertex, maskUv)},
     {"color", 4, GL_UNSIGNED_BYTE, offsetof(ScreenVertex, color)},
     {"effect", 4, GL_UNSIGNED_BYTE, offsetof(ScreenVertex, effect)},
+    {"fromSecond", 1, GL_UNSIGNED_BYTE, offsetof(ScreenVertex, fromSecond)},
 }};
 
 void AttachShader(GLuint program, GLenum kind, const std::string& source) {
@@ -173,7 +180,8 @@ void GlesBackend::DrawBatch(const Batch& batch, const Vec4& view) {
     (IsPictureOpaque(needs) && !needs.translucent ? glDisable : glEnable)(GL_BLEND);
 
     const Program& program =
-        ProgramFor((needs.texture ? kTextured : 0) | (needs.mask ? kMasked : 0) | (needs.effects ? kEffects : 0));
+        ProgramFor((needs.texture ? kTextured : 0) | (needs.second ? kPaired : 0) | (needs.mask ? kMasked : 0) |
+                   (needs.effects ? kEffects : 0));
     glUseProgram(program.name);
     glUniform4fv(program.view, 1, &view.x);
     for (GLuint i = 0; i < kAttributes.size(); ++i) {
@@ -186,14 +194,16 @@ void GlesBackend::DrawBatch(const Batch& batch, const Vec4& view) {
 }
 
 bool GlesBackend::IsPictureOpaque(const BatchNeeds& needs) {
-    return !needs.texture || Bind(*needs.texture, kPictureUnit).opaque;
+    const bool secondOpaque = !needs.second || Bind(*needs.second, kSecondUnit).opaque;
+    return (!needs.texture || Bind(*needs.texture, kPictureUnit).opaque) && secondOpaque;
 }
 
 const GlesBackend::Program& GlesBackend::ProgramFor(int features) {
     Program& program = m_programs[features];
     if (program.name) return program;
-    const std::string head = fmt::format("#define TEXTURED {}\n#define MASKED {}\n#define EFFECTS {}\n{}",
-                                         features & kTextured, features & kMasked, features & kEffects, kVaryings);
+    const std::string head =
+        fmt::format("#define TEXTURED {}\n#define PAIRED {}\n#define MASKED {}\n#define EFFECTS {}\n{}",
+                    features & kTextured, features & kPaired, features & kMasked, features & kEffects, kVaryings);
     program.name = glCreateProgram();
     AttachShader(program.name, GL_VERTEX_SHADER, head + kVertexShader);
     AttachShader(program.name, GL_FRAGMENT_SHADER, head + kFragmentShader);
@@ -201,6 +211,7 @@ const GlesBackend::Program& GlesBackend::ProgramFor(int features) {
     Link(program.name);
     glUseProgram(program.name);
     glUniform1i(glGetUniformLocation(program.name, "picture"), kPictureUnit);
+    glUniform1i(glGetUniformLocation(program.name, "second"), kSecondUnit);
     glUniform1i(glGetUniformLocation(program.name, "mask"), kMaskUnit);
     program.view = glGetUniformLocation(program.name, "view");
     return program;

@@ -18,7 +18,7 @@ public:
 
 private:
     // Filling pixels is what a frame costs, so each batch gets a shader with only the features that it uses.
-    enum Feature { kTextured = 1, kMasked = 2, kEffects = 4, kFeatureSets = 8 };
+    enum Feature { kTextured = 1, kMasked = 2, kEffects = 4, kPaired = 8, kFeatureSets = 16 };
 
     struct Program {
         unsigned name = 0;
@@ -37,7 +37,7 @@ private:
     void DrawBatch(const Batch& batch, const Vec4& view);
     const Program& ProgramFor(int features);
     const Upload& Bind(const Texture& texture, int unit);
-    // Binds the batch's picture.
+    // Binds the batch's pictures.
     bool IsPictureOpaque(const BatchNeeds& needs);
     void EvictOldUploads();
 
