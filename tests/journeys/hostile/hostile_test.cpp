@@ -6,9 +6,9 @@
 
 #include "app/quests/quest_tables.h"
 #include "hall/guild/tasks/ui_new_task.h"
-#include "net/protocol/records/room_user.h"
 #include "journeys/hostile/forger.h"
 #include "journeys/hostile/hostile_journey.h"
+#include "net/protocol/records/room_user.h"
 #include "net/transport/net_packet_center.h"
 #include "net/transport/tcp_client_mgr.h"
 #include "practice/fish/fish_record.h"
@@ -101,9 +101,11 @@ protected:
             // The fish room's own messages need be heard only once.
             if (std::exchange(m_isFirstRoom, false)) {
                 for (int second = 0; second < kSecondsOverheard; ++second) Skip(1);
-                if (GetParam().place != Place::Table) ProvokeTheFishRoom();
-                // A VIP of that level is announced at each arrival.
-                Me().vipLevel = kHeraldedVip;
+                if (GetParam().place != Place::Table) {
+                    ProvokeTheFishRoom();
+                    // A VIP of that level is announced at each arrival.
+                    Me().vipLevel = kHeraldedVip;
+                }
             }
             // Only a new session is told who is in the room.
             TCPClientMgr::Instance().CloseSocket(SocketType_Room);
@@ -131,7 +133,8 @@ protected:
             if (m_forgers[socket].Knows(key)) {
                 ++heard;
             } else {
-                unheard += std::string(socket == SocketType_Room ? " room " : " hall ") + std::to_string(key.mainId) + "/" + std::to_string(key.subId);
+                unheard += std::string(socket == SocketType_Room ? " room " : " hall ") + std::to_string(key.mainId) +
+                           "/" + std::to_string(key.subId);
             }
         }
         std::cout << GetParam().name << ": " << heard << " of " << m_targets.size()

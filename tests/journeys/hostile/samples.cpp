@@ -1,10 +1,10 @@
 #include "app/account/hall_request.h"
 #include "journeys/hostile/hostile_journey.h"
+#include "net/protocol/records/fish_requests.h"
 #include "net/protocol/records/quest.h"
 #include "net/protocol/records/rankings.h"
-#include "net/protocol/records/shop.h"
-#include "net/protocol/records/fish_requests.h"
 #include "net/protocol/records/room.h"
+#include "net/protocol/records/shop.h"
 #include "net/transport/tcp_client_mgr.h"
 #include "practice/fish/fish_record.h"
 #include "practice/fish/props.h"
@@ -25,7 +25,8 @@ constexpr int64_t kDiamonds = 100'000;
 constexpr int kRewardFishForADraw = 5;
 // Enough for the plain fish that a bomb takes along.
 constexpr int kSchool = 6;
-constexpr uint32_t kPartialRecords[]{Member::kCannon,   Member::kProperty, Member::kLottery, Member::kRelief | Member::kRedPack,
+constexpr uint32_t kPartialRecords[]{Member::kCannon,   Member::kProperty,
+                                     Member::kLottery,  Member::kRelief | Member::kRedPack,
                                      Member::kActivity, Member::kDoScore | Member::kTelFare};
 
 void Ask(CommandId main, CommandId sub, const auto& request) {
@@ -159,6 +160,7 @@ void HostileJourney::ProvokeTheRoomLogon() {
 }
 
 void HostileJourney::ProvokeTheHall() {
+    // The practice shop's price of a month card.
     constexpr int64_t kMonthCardFen = 2800;
     SendToHall(MDM_GP_CUSTOM, SUB_GP_VIP_GetGamerVIP_Client_Request, {}, Hint::No);
     for (const uint8_t board : {1, 2, 3}) {
@@ -188,7 +190,8 @@ void HostileJourney::Unprompted() {
     practice::Service& room = RoomService();
     room.Broadcast(MDM_GF_GAME, SUB_S_RESET_BULLET_ID,
                    CMS_S_ResetBulletID_3DRP{.chair_id = MySeat().chair, .user_id = Me().userId, .bullet_id = 4'000});
-    room.Broadcast(MDM_GF_GAME, SUB_S_ACTIVITY_STATE, CMD_S_ActivityState{.nType = 0, .bTimeState = 1, .bValidState = 1});
+    room.Broadcast(MDM_GF_GAME, SUB_S_ACTIVITY_STATE,
+                   CMD_S_ActivityState{.nType = 0, .bTimeState = 1, .bValidState = 1});
     room.Broadcast(MDM_CM_SYSTEM, SUB_CM_SYSTEM_MESSAGE,
                    CMD_CM_SystemMessage{.type = SMT_TABLE_ROLL | SMT_EJECT, .szString = "系统维护@稍后再来"});
     room.Broadcast(MDM_GF_FRAME, SUB_GF_SYSTEM_MESSAGE,
