@@ -5,8 +5,10 @@
 #include <set>
 
 #include "app/quests/quest_tables.h"
+#include "hall/guild/tasks/ui_new_task.h"
 #include "journeys/hostile/forger.h"
 #include "journeys/hostile/hostile_journey.h"
+#include "net/protocol/records/room_user.h"
 #include "net/transport/net_packet_center.h"
 #include "net/transport/tcp_client_mgr.h"
 #include "practice/fish/fish_record.h"
@@ -99,9 +101,11 @@ protected:
             // The fish room's own messages need be heard only once.
             if (std::exchange(m_isFirstRoom, false)) {
                 for (int second = 0; second < kSecondsOverheard; ++second) Skip(1);
-                if (GetParam().place != Place::Table) ProvokeTheFishRoom();
-                // A VIP of that level is announced at each arrival.
-                Me().vipLevel = kHeraldedVip;
+                if (GetParam().place != Place::Table) {
+                    ProvokeTheFishRoom();
+                    // A VIP of that level is announced at each arrival.
+                    Me().vipLevel = kHeraldedVip;
+                }
             }
             // Only a new session is told who is in the room.
             TCPClientMgr::Instance().CloseSocket(SocketType_Room);
@@ -111,6 +115,7 @@ protected:
             ProvokeTheRoomLogon();
         }
         Step(2);
+        ProvokeTheHall();
         for (const auto& service : Server().Services()) {
             const enSocketType socket = service.get() == &Server().Hall() ? SocketType_Login : SocketType_Room;
             for (const PacketInfo& request : std::deque(service->Requests()))
@@ -306,6 +311,24 @@ TEST_P(HostileServer, NeitherCrashesNorHangsTheClient) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HostileServer, testing::ValuesIn(kStages), testing::PrintToStringParamName());
+
+// What the runs have found, played on purpose.
+using HostileFindings = HostileJourney;
+
+// A quest update starts a step of the tutorial again, and before it pops in a status takes the player from the
+// room, which destroys every window at once. The player is back at the list of rooms.
+TEST_F(HostileFindings, ARoomLeftAsATutorialStepBeginsTakesTheStepAlong) {
+    options.profile = PracticeProfile::New;
+    EnterFishRoom();
+    Wait("UIGuide");
+    Find<UINewTask>("UINewTask").UpdataNextTask();
+    const CMD_GR_UserStatus gone{.dwUserID = Me().userId, .UserStatus = {.cbUserStatus = US_NULL}};
+    const MessageKey key{MDM_GR_USER, SUB_GR_USER_STATUS};
+    NetPacketCenter::Instance().MessageDispatch(MakePacket(key, 0, *ByteArray(gone)), SocketType_Room);
+    Skip(0.5);
+    Wait("UINormalGame");
+    EXPECT_FALSE(Has("UIGuide"));
+}
 
 }  // namespace
 }  // namespace tidehall

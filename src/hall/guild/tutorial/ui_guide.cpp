@@ -43,6 +43,11 @@ Routine UIGuide::PopIn() {
     Tween::Scale(m_guideUIRoot, 1, kSeconds).SetEase(Ease::OutBack);
 }
 
+// A window may be destroyed at once, with the step waiting to pop in; what the step owns goes with it.
+void UIGuide::OnDestroy() {
+    m_step.RenewLife();
+}
+
 void UIGuide::AddMonitor(UIBase& window, Callback<> onClose) {
     window.OnCloseCall.Add(&m_step, [this, onClose = std::move(onClose)] {
         onClose();

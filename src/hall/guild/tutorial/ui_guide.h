@@ -39,6 +39,7 @@ public:
     void MonitorOver();
 
 private:
+    void OnDestroy() override;
     Routine PopIn();
 
     Handle<Node> m_guideUIRoot, m_hand, m_handPicture, m_tooltip;

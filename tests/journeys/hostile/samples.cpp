@@ -1,12 +1,16 @@
+#include "app/account/hall_request.h"
 #include "journeys/hostile/hostile_journey.h"
 #include "net/protocol/records/fish_requests.h"
 #include "net/protocol/records/quest.h"
+#include "net/protocol/records/rankings.h"
 #include "net/protocol/records/room.h"
+#include "net/protocol/records/shop.h"
 #include "net/transport/tcp_client_mgr.h"
 #include "practice/fish/fish_record.h"
 #include "practice/fish/props.h"
 #include "practice/fish/red_packs.h"
 #include "practice/fish/wealth_god.h"
+#include "practice/hall/lobby.h"
 #include "practice/tasks/time_limit_task.h"
 
 namespace tidehall {
@@ -155,6 +159,32 @@ void HostileJourney::ProvokeTheRoomLogon() {
     Step(2);
 }
 
+void HostileJourney::ProvokeTheHall() {
+    // The practice shop's price of a month card.
+    constexpr int64_t kMonthCardFen = 2800;
+    SendToHall(MDM_GP_CUSTOM, SUB_GP_VIP_GetGamerVIP_Client_Request, {}, Hint::No);
+    for (const uint8_t board : {1, 2, 3}) {
+        SendToHall(MDM_GP_USER_SERVICE, SUB_GP_QUERY_RINKINGS, CMD_GP_QueryRankings{.bQueryType = board}, Hint::No);
+    }
+    // An order at the wrong price, which is refused, and one at the right price.
+    for (const int64_t fen : {int64_t{1}, kMonthCardFen}) {
+        SendToHall(MDM_GP_CUSTOM, SUB_GP_Purchase_Success_Client_Request,
+                   CMD_GP_PurchaseShopRMB_RequestStruct{
+                       .n_ShopType = GoodsTypeOrder_MonthCard, .n_ShopPrice = fen, .n_PayType = PayType_WeiXin},
+                   Hint::No);
+    }
+    Step(2);
+    // While the hall's link is open.
+    practice::Lobby& lobby = Server().Get<practice::Lobby>();
+    lobby.PushGold(Me(), 1'000);
+    lobby.PushDiamonds(Me(), 10);
+    const CMD_Base_QuestActiveChanged activity{.active_ = Me().activity};
+    for (const CommandId sub : {CommandId{SUB_GP_QUEST_ACTIVE_CHANGED}, CommandId{SUB_S_QUEST_ActiveChanged}}) {
+        lobby.Push(Me(), MDM_GP_CUSTOM, sub, activity);
+    }
+    Step(2);
+}
+
 // What this server never says by itself.
 void HostileJourney::Unprompted() {
     practice::Service& room = RoomService();
@@ -166,9 +196,6 @@ void HostileJourney::Unprompted() {
                    CMD_CM_SystemMessage{.type = SMT_TABLE_ROLL | SMT_EJECT, .szString = "系统维护@稍后再来"});
     room.Broadcast(MDM_GF_FRAME, SUB_GF_SYSTEM_MESSAGE,
                    CMD_CM_SystemMessage{.type = SMT_EJECT | SMT_CLOSE_ROOM, .szString = "房间即将关闭"});
-    // A veteran's quests are done before the day begins.
-    room.Broadcast(MDM_GR_CUSTOM, SUB_S_QUEST_ActiveChanged,
-                   CMD_Base_QuestActiveChanged{.active_ = Me().activity, .active_addition_ = 10});
     Step(2);
 }
 
