@@ -78,7 +78,8 @@ TEST_F(Avatars, AFullWindowGetsItsHeadsOverTheNextFrames) {
     constexpr int kHeads = 5;
     std::vector<Handle<Image>> images;
     const auto shown = [&] {
-        return std::ranges::count_if(images, [](const auto& head) { return head->GetSprite() != HeadTool::DefaultHead(); });
+        return std::ranges::count_if(images,
+                                     [](const auto& head) { return head->GetSprite() != HeadTool::DefaultHead(); });
     };
     for (const bool cached : {false, true}) {
         HeadTool::ClearAll();
