@@ -9,7 +9,10 @@
 #include "fish/session/tables/fish_effect.h"
 #include "fish/session/tables/gun_config.h"
 #include "fish/session/tides/fish_tide_config.h"
+#include "fish/ui/cannons/emplacement_config.h"
+#include "fish/ui/panels/fish_fpectrum_config.h"
 #include "framework/audio/audio_mgr.h"
+#include "framework/windows/ui_resouce_path.h"
 
 namespace tidehall {
 namespace {
@@ -61,6 +64,39 @@ TEST_F(SeaContent, EverySkinHasItsSounds) {
             EXPECT_TRUE(Assets::Instance().Exists(AudioMgr::HandlePath(clip))) << clip;
         }
     }
+}
+
+// What the tables name is looked up only when that fish, skin or row comes up, which a journey may never reach.
+TEST_F(SeaContent, EveryTemplateAndPictureThatTheTablesNameExists) {
+    Templates& templates = Templates::Instance();
+    const auto expectTemplate = [&](const std::string& path) { EXPECT_TRUE(templates.Exists(path)) << path; };
+    const auto expectPicture = [](const std::string& path) { EXPECT_TRUE(Assets::Instance().HasSprite(path)) << path; };
+
+    for (const auto& [kind, row] : FishEffect::Instance().Rows()) {
+        for (const auto& [moment, config] : row.StateConfig) {
+            SCOPED_TRACE(FishKindName(kind));
+            // A share offer is a window of its own; the other popups are kill effects.
+            const bool isWindow = config.UIEffect == UIEffectType::FenXiang;
+            if (!config.UIEffectPath.empty()) {
+                expectTemplate((isWindow ? UIResoucePath::UI : "FishKillEffect/") + config.UIEffectPath);
+            }
+            if (!config.ScreenPath.empty()) expectTemplate("Games/Fish3D/Effect/" + config.ScreenPath);
+            const std::string explosion = FishEffect::Instance().GetEffectMusic(config.BaoDian).EffectPath;
+            if (config.BaoDian != EffectType::None) expectTemplate("Games/Fish3D/Scene/" + explosion);
+        }
+    }
+    for (const GunCFG& skin : GunConfig::Instance().items) {
+        expectTemplate(GunCFG::kGunFolder + skin.gun);
+        for (const std::string& part : {skin.bullet, skin.net, skin.kou}) expectTemplate(GunCFG::kBulletFolder + part);
+    }
+    ASSERT_FALSE(ConfigManager::Rows<EmplacementConfig>().empty());
+    for (const EmplacementCfg_item& skin : ConfigManager::Rows<EmplacementConfig>()) {
+        expectPicture(UIResoucePath::PaoTai + skin.img_);
+        expectPicture(UIResoucePath::PaoTai + skin.title_);
+        if (skin.jumpUI_ != "No") expectTemplate(UIResoucePath::UI + skin.jumpUI_);
+    }
+    ASSERT_FALSE(ConfigManager::Rows<FishFpectrumConfig>().empty());
+    for (const FishFpectrumItem& fish : ConfigManager::Rows<FishFpectrumConfig>()) expectPicture(fish.PicturePath());
 }
 
 TEST_F(SeaContent, FishEnterAndLeaveOffEvenTheNarrowestScreen) {

@@ -1,6 +1,7 @@
 #include "engine/platform/settings.h"
 #include "fish/session/input/game_cmd.h"
 #include "fish/session/scene/scene_const.h"
+#include "net/protocol/constants.h"
 #include "journeys/fish/fish_journey.h"
 #include "practice/fish/fish_record.h"
 
@@ -116,6 +117,15 @@ TEST_F(FishHudJourney, FreezeSummonAndTorpedoes) {
     ExpectSeatsMatchLedger();
 }
 
+TEST_F(FishHudJourney, AtTheHighestLevelThePanelOffersNoMore) {
+    Me().cannonLevel = static_cast<int>(LELTOMUL.size()) - 1;
+    EnterFishRoom();
+    Click("UIGame/levelUp");
+    See("已是最高炮倍");
+    EXPECT_FALSE(Has("mulNumGO"));
+    Shot("UIGame-levelHighest", 0.6);
+}
+
 TEST_F(FishHudJourney, ALevelIsUnlockedAndASkinSwitched) {
     Me().cannonLevel = 2;
     Record().GrantSkin(1, 3700);
@@ -207,7 +217,14 @@ TEST_F(FishHudJourney, WithRewardFishLeavingAsksFirst) {
     See("只要再获得2条奖励鱼");
     Shot("UIBackHall");
     Click("goOn_Btn");
+
+    Record().lottery.byFishCnt = 5;
+    Record().lottery.FishPoint = 6'000;
+    Table().PushRecord(MySeat(), CMD_S_UpdateUserFishInfo::kLottery);
+    Step(2);
     Click("leave");
+    See("条鱼积分，即可进行");
+    Shot("UIBackHall-pool");
     Click("Back_Btn");
     Wait("UINormalGame");
 }
@@ -239,6 +256,7 @@ TEST_F(FishHudJourney, TheDebugSettingBringsTheTuningPanel) {
     Log::Info("a line for the viewer");
     Click("btn_Report");
     See("a line for the viewer");
+    Shot("UIWG-log");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ public:
     explicit Forger(Random& random) : m_random(random) {}
 
     void Learn(MessageKey key, ByteView payload);
+    bool Knows(MessageKey key) const { return m_samples.contains(key); }
     // A genuine payload at the wrong time, or a truncated, oversized or mutated one. Some name that user.
     Bytes Forge(MessageKey key, uint32_t userId);
 

@@ -1,22 +1,28 @@
 // In each screen, every registered handler gets forged messages. See docs/testing.md.
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <set>
 
-#include "journeys/fish/fish_journey.h"
+#include "app/quests/quest_tables.h"
 #include "journeys/hostile/forger.h"
+#include "journeys/hostile/hostile_journey.h"
 #include "net/transport/net_packet_center.h"
 #include "net/transport/tcp_client_mgr.h"
+#include "practice/fish/fish_record.h"
+#include "practice/fish/red_packs.h"
 
 namespace tidehall {
 namespace {
 
-enum class Place { Login, Hall, FishRoom, Table };
+enum class Place { Login, Hall, FishRoom, Table, Tutorial };
 
 struct Stage {
     const char* name;
     Place place;
-    // The hall's windows, which are visited in turn, or the game's icon.
+    // The hall's windows or the fish room's dialogs, which are visited in turn; or the game's icon.
     std::vector<std::string> ways = {};
+    PracticeProfile profile = PracticeProfile::Veteran;
 };
 
 void PrintTo(const Stage& stage, std::ostream* out) {
@@ -32,11 +38,17 @@ const Stage kStages[]{
     {"Rewards", Place::Hall, {"UILuckyLottor", "Email/UILEmail", "UICheck", "UIDuiHuanM"}},
     {"Guild", Place::Hall, {"Union/UIUnion", "Rank/UIRank", "ShengDan/UIShengDan"}},
     {"FishRoom", Place::FishRoom},
+    {"FishDialogs",
+     Place::FishRoom,
+     {"lottery", "torpedo", "unlock", "cannons", "skins", "codex", "relief", "leave", "online", "redPack", "buyProp",
+      "idle"}},
     {"Slot", Place::Table, {"SGLB"}},
     {"CarRace", Place::Table, {"BCBM"}},
     {"Niuniu", Place::Table, {"BRNN"}},
     {"PaiGow", Place::Table, {"HLZZ"}},
     {"TenAndAHalf", Place::Table, {"SDB"}},
+    // The guide of a new player, in the hall and in the fish room.
+    {"Tutorial", Place::Tutorial, {"hall", "room"}, PracticeProfile::New},
 };
 
 constexpr int kFullRun = 100'000;
@@ -63,7 +75,7 @@ int NumberFromEnvironment(const char* name) {
     return text ? std::atoi(text) : 0;
 }
 
-class HostileServer : public FishJourney, public testing::WithParamInterface<Stage> {
+class HostileServer : public HostileJourney, public testing::WithParamInterface<Stage> {
 protected:
     // Forged messages name portraits on any host. A proxy that is not there keeps those requests on this machine.
     static void SetUpTestSuite() {
@@ -76,18 +88,27 @@ protected:
     void Overhear() {
         Owner listener;
         for (const auto& [socket, key] : RegisteredTargets()) {
+            m_targets.emplace(socket, key);
             const auto learn = [this, socket = socket, key = key](ByteView payload) {
                 m_forgers[socket].Learn(key, payload);
             };
             NetPacketCenter::Instance().RegisterRequest(socket, key, {&listener, learn});
         }
         if (GetParam().place == Place::Login) Click("UILogin/wechatBtn");
-        if (IsInRoom()) {
-            for (int second = 0; second < kSecondsOverheard; ++second) Skip(1);
+        if (m_isInRoom) {
+            // The fish room's own messages need be heard only once.
+            if (std::exchange(m_isFirstRoom, false)) {
+                for (int second = 0; second < kSecondsOverheard; ++second) Skip(1);
+                if (GetParam().place != Place::Table) ProvokeTheFishRoom();
+                // A VIP of that level is announced at each arrival.
+                Me().vipLevel = kHeraldedVip;
+            }
             // Only a new session is told who is in the room.
             TCPClientMgr::Instance().CloseSocket(SocketType_Room);
             Step(2);
             TCPClientMgr::Instance().ConnectSocket(SocketType_Room, {});
+            Step(2);
+            ProvokeTheRoomLogon();
         }
         Step(2);
         for (const auto& service : Server().Services()) {
@@ -99,19 +120,43 @@ protected:
         }
     }
 
+    // Which messages have a genuine sample, and which have none.
+    void ReportSamples() const {
+        std::string unheard;
+        size_t heard = 0;
+        for (const auto& [socket, key] : m_targets) {
+            if (m_forgers[socket].Knows(key)) {
+                ++heard;
+            } else {
+                unheard += std::string(socket == SocketType_Room ? " room " : " hall ") + std::to_string(key.mainId) + "/" + std::to_string(key.subId);
+            }
+        }
+        std::cout << GetParam().name << ": " << heard << " of " << m_targets.size()
+                  << " handlers have a genuine sample. None for:" << unheard << '\n';
+    }
+
     // With a new client and a new server, so that no visit inherits the damage of the last.
     void Visit(size_t visit) {
         const Stage& stage = GetParam();
+        const std::string& way = stage.ways.empty() ? "" : stage.ways[visit % stage.ways.size()];
         Finish();
         std::filesystem::remove_all(DataFolder());
         std::filesystem::create_directories(DataFolder());
+        options.profile = stage.profile;
+        m_isInRoom = stage.place == Place::FishRoom || stage.place == Place::Table ||
+                     (stage.place == Place::Tutorial && way == "room");
         Hurry([this] { return Has("UILogin"); });
         if (stage.place == Place::Login) return;
         Me().SetBalance(practice::Asset::Gold, kGold);
         LogIn();
-        if (stage.place == Place::FishRoom) {
+        if (stage.place == Place::Tutorial) {
+            if (m_isInRoom) EnterFishRoom(Waters::Busy);
+            Wait("UIGuide");
+        } else if (stage.place == Place::FishRoom) {
+            PrepareDialog(way);
             EnterFishRoom(Waters::Busy);
-            Touch(kOpenSea);
+            if (way.empty()) Touch(kOpenSea);
+            OpenDialog(way);
         } else if (stage.place == Place::Table) {
             OpenFromHall("UISmalGame");
             Click("UISmalGame/" + stage.ways.front());
@@ -120,6 +165,69 @@ protected:
             WindowMgr::CreateUIByName(stage.ways[visit % stage.ways.size()]);
         }
         Step(2);
+    }
+
+    // What the account needs for the fish room's dialog to open.
+    void PrepareDialog(std::string_view dialog) {
+        practice::FishRecord& record = Me().State<practice::FishRecord>();
+        if (dialog == "torpedo") Me().SetBalance(practice::Asset::Torpedo, 3);
+        if (dialog == "relief") Me().SetBalance(practice::Asset::Gold, 0);
+        if (dialog == "buyProp") Me().SetBalance(practice::Asset::Lock, 0);
+        // Reward fish that are worth staying for.
+        if (dialog == "leave" || dialog == "lottery") record.lottery.byFishCnt = kRewardFish;
+    }
+
+    // Opens it as a player does, and returns once it is there.
+    void OpenDialog(std::string_view dialog) {
+        const auto menu = [this](std::string_view entry) {
+            Click("UIGame/jianTou");
+            Pass(1);
+            Click("leftBackBut/" + std::string(entry));
+        };
+        if (dialog == "lottery") {
+            // Five reward fish may have opened the panel already.
+            Pass(1);
+            if (!Has("lotteryInfo/main")) Click("UIGame/lottery");
+            Pass(1);
+            Click("openLotteryUI");
+            Wait("UILottery");
+        } else if (dialog == "torpedo") {
+            Click("yuLeiSkill");
+            Wait("UIYuLeiUse");
+        } else if (dialog == "unlock") {
+            Click("UIGame/levelUp");
+            Wait("jieSuo");
+        } else if (dialog == "cannons") {
+            Click("gunParentButton");
+            Wait("UIEmplacementSmall");
+        } else if (dialog == "skins") {
+            menu("skins");
+            Wait("UIEmplacement");
+        } else if (dialog == "codex") {
+            menu("codex");
+            Wait("UIFishFpectrum");
+        } else if (dialog == "relief") {
+            Touch(kOpenSea, 0.2);
+            Wait("showRoot");
+        } else if (dialog == "leave") {
+            menu("leave");
+            Wait("UIBackHall");
+        } else if (dialog == "online") {
+            Me().State<practice::FishRecord>().playedSeconds +=
+                QuestData::GetQuestDataByType(QuestData::kOnlineRewardType).at(0).cond_count_;
+            Wait("BoxEffect");
+            Click("onlineElapsePart/Box");
+            Wait("UIShowAwardWindow");
+        } else if (dialog == "redPack") {
+            Table().Get<practice::RedPacks>().Announce();
+            Wait("UIredPack/pack");
+        } else if (dialog == "buyProp") {
+            Click("lockSkill");
+            Wait("UIBuyHint");
+        } else if (dialog == "idle") {
+            WindowMgr::CreateUIByName("UIHintExit");
+            Wait("UIHintExit");
+        }
     }
 
     // Some messages end the screen at once. Each visit leaves out a share of the handlers, so that many visits last.
@@ -149,8 +257,8 @@ protected:
 private:
     static constexpr int64_t kGold = 500'000;
     static constexpr int kAftermathFrames = 20;
-
-    static bool IsInRoom() { return GetParam().place == Place::FishRoom || GetParam().place == Place::Table; }
+    static constexpr int kHeraldedVip = 6;
+    static constexpr int kRewardFish = 5;
 
     // As Until, with few frames.
     void Hurry(const std::function<bool()>& condition) {
@@ -160,6 +268,10 @@ private:
 
     Random m_random{static_cast<uint64_t>(NumberFromEnvironment("TIDEHALL_SEED"))};
     std::array<Forger, SocketType_Count> m_forgers{Forger(m_random), Forger(m_random)};
+    // Whatever was registered while the server was overheard.
+    std::set<std::pair<enSocketType, MessageKey>> m_targets;
+    bool m_isInRoom = false;
+    bool m_isFirstRoom = true;
 };
 
 TEST_P(HostileServer, NeitherCrashesNorHangsTheClient) {
@@ -172,6 +284,7 @@ TEST_P(HostileServer, NeitherCrashesNorHangsTheClient) {
         Visit(way);
         Overhear();
     }
+    ReportSamples();
     const int messages = NumberFromEnvironment("TIDEHALL_FULL_RUN")
                              ? kFullRun / static_cast<int>(std::size(kStages)) + 1
                              : kShortRunPerStage;

@@ -1,0 +1,49 @@
+// The shipped tables of the commerce windows name only pictures that exist.
+#include "engine/assets/assets.h"
+#include "engine/scene_fixture.h"
+#include "framework/config/config_manager.h"
+#include "framework/windows/ui_resouce_path.h"
+#include "hall/commerce/award/item_config.h"
+#include "hall/commerce/exchange/ticket_mall_data.h"
+#include "hall/commerce/vip/vip_privilege_config.h"
+
+namespace tidehall {
+namespace {
+
+using CommerceContent = SceneTest;
+
+void ExpectPicture(const std::string& path) {
+    EXPECT_TRUE(Assets::Instance().HasSprite(path)) << path;
+}
+
+// A reward of a type without a row, or with a missing icon, would be shown as nothing.
+TEST_F(CommerceContent, EveryGoodsTypeHasAnIcon) {
+    for (int type = static_cast<int>(GoodsType::Gold); type <= static_cast<int>(GoodsType::pao2); ++type) {
+        const auto row = ItemConfig::GetAwardDataBytype(static_cast<GoodsType>(type));
+        ASSERT_TRUE(row) << "goods type " << type;
+        ExpectPicture(row->IconPath());
+    }
+}
+
+TEST_F(CommerceContent, EveryVipLevelAndPrizeHasItsPictures) {
+    const std::vector<VIPCfg_item> levels = VIPPrivilegeConfig::Levels();
+    ASSERT_FALSE(levels.empty());
+    for (const VIPCfg_item& level : levels) {
+        ExpectPicture(UIResoucePath::BatteryUI + level.battery);
+        ExpectPicture(UIResoucePath::VIPTeQuan + "v_" + std::to_string(level.vip_grade));
+        // The shop's strip names the next level.
+        ExpectPicture(UIResoucePath::ShopUI + "V_" + std::to_string(level.vip_grade));
+    }
+    // Ids from 10000 on are the guild's gifts, which name no picture.
+    constexpr int kFirstGuildGift = 10000;
+    int prizes = 0;
+    for (const TicketMallDataItem& prize : ConfigManager::Rows<TicketMallData>()) {
+        if (prize.id_ >= kFirstGuildGift) continue;
+        ExpectPicture(prize.PicturePath());
+        ++prizes;
+    }
+    EXPECT_GT(prizes, 0);
+}
+
+}  // namespace
+}  // namespace tidehall
