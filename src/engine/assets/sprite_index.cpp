@@ -67,7 +67,8 @@ void SpriteIndex::Add(const std::shared_ptr<FileStore>& store, const std::string
             m_entries[std::string(fields[1])] = {page, std::string(fields[2]), {}};
             continue;
         }
-        std::shared_ptr<Texture> texture = kind == "page" ? MakePage(store, std::string(fields[1]), fields[2]) : nullptr;
+        std::shared_ptr<Texture> texture =
+            kind == "page" ? MakePage(store, std::string(fields[1]), fields[2]) : nullptr;
         page = texture ? std::make_shared<const Page>(store, std::string(fields[1]), std::move(texture)) : nullptr;
         if (!page) return Log::Error("{}:{}: neither a page nor a sprite", indexPath, lineNumber);
     }
