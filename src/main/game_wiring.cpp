@@ -47,6 +47,7 @@ OperatorConfig PracticeConfig(practice::Server& server, const ClientOptions& opt
 std::optional<std::string> AvatarFile(int number) {
     const std::string path = fmt::format("Avatars/head{}", number);
     if (!Assets::Instance().HasSprite(path)) return std::nullopt;
+    if (std::optional<std::string> file = Assets::Instance().ReadPictureFile(path)) return file;
     return Assets::Instance().GetSprite(path).GetTexture()->EncodePng();
 }
 

@@ -94,6 +94,16 @@ TEST_F(AssetsTest, PagesAreDecodedOnlyWhenDrawnAndMayBeBroken) {
     EXPECT_THAT(m_log.Errors(), ElementsAre(testing::_, HasSubstr("a.page")));
 }
 
+TEST_F(AssetsTest, OnlyAPictureAloneOnItsPageIsReadAsBaked) {
+    m_folder.Write("baked/resources/a.sprites",
+                   "page\ta.page\t2 2\nsprite\talone\t0 0 2 2 8 8 0 0 0 0 .5 .5\n"
+                   "page\tb.page\t2 2\nsprite\tshared\t0 0 1 2 8 8 0 0 0 0 .5 .5\n");
+    m_folder.Write("baked/resources/a.page", "the file of a");
+    m_folder.Write("baked/resources/b.page", "the file of b");
+    EXPECT_EQ(m_assets.ReadPictureFile("alone"), "the file of a");
+    EXPECT_EQ(m_assets.ReadPictureFile("shared"), std::nullopt);
+}
+
 TEST(TextureTest, SurvivesEncodingAndScaling) {
     const std::vector<uint8_t> pixels{200, 0, 0, 255, 0, 40, 20, 55};
     const auto texture = Texture::FromPixels(2, 1, pixels);

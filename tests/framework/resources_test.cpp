@@ -36,8 +36,12 @@ protected:
     }
     ~Avatars() override { server.stop(); }
 
-    static void Finish() {
-        while (Http::Instance().Pending() > 0) Http::Instance().Poll();
+    // Downloads, and the frames that decode what came, a damaged file in the cache and its new download included.
+    void Finish() {
+        for (int round = 0; round < 3; ++round) {
+            while (Http::Instance().Pending() > 0) Http::Instance().Poll();
+            Pass();
+        }
     }
 
     bool ShowsAvatar(std::string_view url) {
@@ -67,6 +71,30 @@ TEST_F(Avatars, AreFetchedOnceShrunkAndKeptOnDisk) {
     HeadTool::ClearAll();
     EXPECT_TRUE(ShowsAvatar(site + "/a.png"));
     EXPECT_EQ(fetches, 2);
+}
+
+// Whether read from the cache or downloaded, pictures are decoded a few at a time, starting with the next frame.
+TEST_F(Avatars, AFullWindowGetsItsHeadsOverTheNextFrames) {
+    constexpr int kHeads = 5;
+    std::vector<Handle<Image>> images;
+    const auto shown = [&] {
+        return std::ranges::count_if(images,
+                                     [](const auto& head) { return head->GetSprite() != HeadTool::DefaultHead(); });
+    };
+    for (const bool cached : {false, true}) {
+        HeadTool::ClearAll();
+        images.clear();
+        for (int i = 0; i < kHeads; ++i) {
+            images.push_back(Put<Image>("<Image/>"));
+            HeadTool::Show(images.back(), site + "/" + std::to_string(i) + ".png");
+        }
+        while (Http::Instance().Pending() > 0) Http::Instance().Poll();
+        for (const int expected : {0, 2, 4, 5}) {
+            EXPECT_EQ(shown(), expected) << cached;
+            Pass();
+        }
+        EXPECT_EQ(fetches, kHeads);
+    }
 }
 
 TEST_F(Avatars, FailuresAndOtherSchemesLeaveTheDefaultHead) {

@@ -132,6 +132,10 @@ bool Assets::HasSprite(std::string_view path) {
     return Content().sprites.Has(path);
 }
 
+std::optional<std::string> Assets::ReadPictureFile(std::string_view path) {
+    return Content().sprites.ReadAlone(path);
+}
+
 std::vector<std::string> Assets::ListSprites(std::string_view prefix) {
     return Content().sprites.List(prefix);
 }

@@ -45,6 +45,8 @@ public:
     // A ".png" or ".jpg" ending is ignored. A missing picture logs one error and gives an empty sprite.
     Sprite GetSprite(std::string_view path);
     bool HasSprite(std::string_view path);
+    // The file of a picture as it was baked, if it has a page of its own. It saves decoding what is only passed on.
+    std::optional<std::string> ReadPictureFile(std::string_view path);
     std::vector<std::string> ListSprites(std::string_view prefix);
 
 private:

@@ -56,7 +56,7 @@ Sprite MakeSprite(const std::string& path, const std::shared_ptr<Texture>& page,
 
 void SpriteIndex::Add(const std::shared_ptr<FileStore>& store, const std::string& indexPath) {
     const std::string text = store->Read(indexPath).value_or("");
-    std::shared_ptr<Texture> page;
+    std::shared_ptr<const Page> page;
     int lineNumber = 0;
     for (std::string_view line : Split(text, '\n')) {
         ++lineNumber;
@@ -67,7 +67,9 @@ void SpriteIndex::Add(const std::shared_ptr<FileStore>& store, const std::string
             m_entries[std::string(fields[1])] = {page, std::string(fields[2]), {}};
             continue;
         }
-        page = kind == "page" ? MakePage(store, std::string(fields[1]), fields[2]) : nullptr;
+        std::shared_ptr<Texture> texture =
+            kind == "page" ? MakePage(store, std::string(fields[1]), fields[2]) : nullptr;
+        page = texture ? std::make_shared<const Page>(store, std::string(fields[1]), std::move(texture)) : nullptr;
         if (!page) return Log::Error("{}:{}: neither a page nor a sprite", indexPath, lineNumber);
     }
 }
@@ -83,9 +85,16 @@ Sprite SpriteIndex::Get(std::string_view path) {
         return {};
     }
     Entry& entry = found->second;
-    if (!entry.sprite) entry.sprite = MakeSprite(found->first, entry.page, entry.numbers);
+    if (!entry.sprite) entry.sprite = MakeSprite(found->first, entry.page->texture, entry.numbers);
     if (!entry.sprite) Log::Error("{}: broken line in its sprite index", path);
     return entry.sprite;
+}
+
+std::optional<std::string> SpriteIndex::ReadAlone(std::string_view path) {
+    const Sprite sprite = Get(path);
+    if (!sprite || sprite.Uv() != glm::vec4(0, 0, 1, 1)) return std::nullopt;
+    const Page& page = *m_entries.find(baked::SpriteKey(path))->second.page;
+    return page.store->Read(page.file);
 }
 
 std::vector<std::string> SpriteIndex::List(std::string_view prefix) const {

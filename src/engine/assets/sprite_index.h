@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,19 @@ public:
     bool Has(std::string_view path) const;
     // Empty, and logged, when missing or broken.
     Sprite Get(std::string_view path);
+    // The baked file of a picture that has its page to itself; nothing for one that shares it.
+    std::optional<std::string> ReadAlone(std::string_view path);
     std::vector<std::string> List(std::string_view prefix) const;
 
 private:
+    struct Page {
+        std::shared_ptr<FileStore> store;
+        std::string file;
+        std::shared_ptr<Texture> texture;
+    };
+
     struct Entry {
-        std::shared_ptr<Texture> page;
+        std::shared_ptr<const Page> page;
         std::string numbers;
         Sprite sprite;
     };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
@@ -147,6 +148,8 @@ std::shared_ptr<Texture> Texture::Scaled(int width, int height) const {
     return scaled;
 }
 
+// Without row filters and with light compression: larger files, written several times as quickly. The game's own
+// PNG files are caches and pictures of the screen, which are read back rather than sent out.
 std::optional<std::string> Texture::EncodePng() const {
     Pixels();
     std::vector<uint8_t> straight = m_pixels;
@@ -155,8 +158,18 @@ std::optional<std::string> Texture::EncodePng() const {
         if (alpha == 0 || alpha == 255) continue;
         for (int c = 0; c < kAlpha; ++c) pixel[c] = std::min((pixel[c] * 255 + alpha - 1) / alpha, 255);
     }
-    return Encode(std::move(straight), m_width, m_height,
-                  [](SDL_Surface* surface, SDL_RWops* output) { return IMG_SavePNG_RW(surface, output, SDL_FALSE); });
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(m_width),
+                    .height = static_cast<png_uint_32>(m_height),
+                    .format = PNG_FORMAT_RGBA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string bytes(size, '\0');
+    const bool written = png_image_write_to_memory(&image, bytes.data(), &size, 0, straight.data(), 0, nullptr);
+    png_image_free(&image);
+    if (!written) return std::nullopt;
+    bytes.resize(size);
+    return bytes;
 }
 
 std::optional<std::string> Texture::EncodeJpeg(int quality) const {

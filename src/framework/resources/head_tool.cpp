@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/platform/http.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "framework/resources/sprite_mgr.h"
 #include "framework/utils/device.h"
@@ -62,43 +63,64 @@ void HeadTool::Show(const Handle<Image>& image, std::string_view url) {
     Load(url);
 }
 
+void HeadTool::Init() {
+    Scene::Instance().OnFrameBegin.Add(this, &HeadTool::TakeArrivals);
+}
+
 void HeadTool::Load(std::string_view address) {
     HeadTool& self = Instance();
     const std::string url = CleanUrl(address);
     if (!url.starts_with(kScheme)) return self.Announce(url, DefaultHead());
     if (const auto known = self.m_heads.find(url); known != self.m_heads.end())
         return self.Announce(url, known->second);
-    if (self.m_loading.contains(url) || self.LoadFromDisk(url)) return;
+    if (!self.m_loading.insert(url).second) return;
 
-    self.m_loading.insert(url);
-    const auto onDone = [&self, url](const HttpResponse& response) { self.OnDownloaded(url, response); };
-    Http::Instance().Get(std::string(Trim(url)), {&self, onDone}, {.timeLimit = kTimeLimit, .sizeLimit = kSizeLimit});
+    const std::optional<std::string> file = CacheFile(url);
+    if (std::optional<std::string> bytes = file ? FileTools::Load(*file) : std::nullopt) {
+        self.m_arrivals.push_back({url, std::move(*bytes), true});
+    } else {
+        self.Download(url);
+    }
+}
+
+void HeadTool::Download(const std::string& url) {
+    const auto onDone = [this, url](const HttpResponse& response) { OnDownloaded(url, response); };
+    Http::Instance().Get(std::string(Trim(url)), {this, onDone}, {.timeLimit = kTimeLimit, .sizeLimit = kSizeLimit});
 }
 
 void HeadTool::ClearAll() {
     Instance().m_heads.clear();
 }
 
-bool HeadTool::LoadFromDisk(const std::string& url) {
-    const std::optional<std::string> file = CacheFile(url);
-    const std::optional<std::string> bytes = file ? FileTools::Load(*file) : std::nullopt;
-    if (!bytes) return false;
-    const std::shared_ptr<Texture> picture = DecodeHead(*bytes);
-    if (!picture) {
-        Log::Warning("{} is not texture", *file);
-        FileTools::Save(*file, std::nullopt);
-        return false;
+void HeadTool::OnDownloaded(const std::string& url, const HttpResponse& response) {
+    if (!response.Ok()) {
+        m_loading.erase(url);
+        return Log::Warning("{} download erro:{}", url, response.error);
     }
-    Announce(url, m_heads[url] = Sprite(picture));
-    return true;
+    m_arrivals.push_back({url, response.body, false});
 }
 
-void HeadTool::OnDownloaded(const std::string& url, const HttpResponse& response) {
+void HeadTool::TakeArrivals() {
+    for (int i = 0; i < kPicturesInFrame && !m_arrivals.empty(); ++i) {
+        const Arrival arrival = std::move(m_arrivals.front());
+        m_arrivals.pop_front();
+        Store(arrival);
+    }
+}
+
+// A damaged file in the cache is removed, and the avatar downloaded again.
+void HeadTool::Store(const Arrival& arrival) {
+    const std::string& url = arrival.url;
+    const std::shared_ptr<Texture> picture = DecodeHead(arrival.bytes);
+    if (!picture && arrival.fromDisk) {
+        const std::optional<std::string> file = CacheFile(url);
+        Log::Warning("{} is not texture", file.value_or(url));
+        if (file) FileTools::Save(*file, std::nullopt);
+        return Download(url);
+    }
     m_loading.erase(url);
-    if (!response.Ok()) return Log::Warning("{} download erro:{}", url, response.error);
-    const std::shared_ptr<Texture> picture = DecodeHead(response.body);
     if (!picture) return Log::Warning("{} is not texture", url);
-    SaveToDisk(url, *picture);
+    if (!arrival.fromDisk) SaveToDisk(url, *picture);
     Announce(url, m_heads[url] = Sprite(picture));
 }
 

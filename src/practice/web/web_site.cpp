@@ -50,10 +50,14 @@ WebReply WebSite::Share(const WebRequest& request) const {
     return {userId && isSigned ? "1," + ShareLink(*userId) : "0"};
 }
 
-WebReply WebSite::Avatar(const WebRequest& request) const {
+WebReply WebSite::Avatar(const WebRequest& request) {
     const std::string_view name = std::string_view(request.path).substr(Accounts::kAvatarPath.size());
     const std::optional<int> number = ParseNumber<int>(name.substr(0, name.find('.')));
-    return FileReply(number ? m_content.avatar(*number) : std::nullopt, "image/png");
+    if (!number) return WebReply::Failure();
+    if (const auto known = m_avatars.find(*number); known != m_avatars.end()) return {known->second, "image/png"};
+    std::optional<std::string> picture = m_content.avatar(*number);
+    if (picture) m_avatars[*number] = *picture;
+    return FileReply(std::move(picture), "image/png");
 }
 
 }  // namespace tidehall::practice

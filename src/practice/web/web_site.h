@@ -20,7 +20,7 @@ public:
         // The folder of archives and version lists, with a slash at its end, and the name under which it is offered.
         std::string archiveFolder;
         std::string platform;
-        // The picture file of an avatar, by its number.
+        // The picture file of an avatar, by its number. Each that is found is asked for once.
         std::function<std::optional<std::string>(int)> avatar;
     };
 
@@ -42,12 +42,13 @@ private:
     WebReply UpdatePage(const WebRequest& request) const;
     WebReply Archive(const WebRequest& request) const;
     WebReply Share(const WebRequest& request) const;
-    WebReply Avatar(const WebRequest& request) const;
+    WebReply Avatar(const WebRequest& request);
 
     WebServer& m_web;
     Content m_content;
     std::string m_shareKey;
     std::map<std::string, std::string> m_published;
+    std::map<int, std::string> m_avatars;
 };
 
 }  // namespace tidehall::practice

@@ -1,5 +1,7 @@
 #include "net/protocol/records/rankings.h"
+#include "engine/ui/image.h"
 #include "engine/ui/list_view.h"
+#include "framework/resources/head_tool.h"
 #include "journeys/commerce/commerce_journey.h"
 
 namespace tidehall {
@@ -27,6 +29,7 @@ TEST_F(Rankings, ThreeBoardsAreReusedForAHundredSeconds) {
     EXPECT_EQ(Find<ListView>("UIRank/list").ItemCount(), 50);
     EXPECT_EQ(Count("UIRank/cup"), 3);
     EXPECT_EQ(TextOf("UIRank/row#3/ranking"), "4");
+    Until([this] { return Find<Image>("UIRank/row#3/head").GetSprite() != HeadTool::DefaultHead(); });
     Shot("UIRank");
     Click("UIRank/ZongJiFen");
     Click("UIRank/CaiFu");
