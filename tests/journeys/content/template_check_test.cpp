@@ -58,7 +58,8 @@ TEST_F(TemplateCheck, EveryNameInTheTablesExists) {
     constexpr const char* kClips = "framework/audio/audio_config.h";
     constexpr const char* kName = R"re(constexpr const char\* \w+ = "([^"]+)")re";
     for (const auto& [window, unused] : NamesIn(kWindows, kName)) {
-        EXPECT_TRUE(Templates::Instance().Exists(UIResoucePath::UI + window)) << "no template for the window " << window;
+        EXPECT_TRUE(Templates::Instance().Exists(UIResoucePath::UI + window))
+            << "no template for the window " << window;
     }
     for (const auto& [folder, unused] : NamesIn(kWindows, R"re(UISource \+ "([^"]+)")re")) {
         EXPECT_FALSE(Assets::Instance().ListSprites(UIResoucePath::UISource + folder).empty())
