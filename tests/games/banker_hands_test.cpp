@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
+#include "framework/audio/audio_config.h"
+#include "framework/audio/audio_mgr.h"
 #include "games/banker/pai_gow/pai_gow_hands.h"
 #include "games/banker/ten_half/ten_half_hand.h"
 
@@ -49,6 +52,41 @@ TEST(TenHalfHands, HaveTheirPicturesAndVoiceLines) {
         EXPECT_EQ(hand.VoiceLine(), voice);
     }
     EXPECT_TRUE((sdb::HandValue{5, 20}.TablePicture(true).ends_with("/v.png")));
+}
+
+// The tables show a missing picture as nothing, so only this finds one.
+TEST(BankerPictures, EveryTileCardAndHandHasOne) {
+    const auto has = [](const std::string& path) { return Assets::Instance().HasSprite(path); };
+    // The sixteen pairs of a pai-gow set.
+    const uint8_t tiles[] = {0x33, 0x31, 0x1C, 0x1C, 0x12, 0x12, 0x18, 0x18, 0x14, 0x14, 0x2A,
+                             0x2A, 0x26, 0x26, 0x24, 0x24, 0x1B, 0x1B, 0x1A, 0x1A, 0x17, 0x17,
+                             0x16, 0x16, 0x09, 0x29, 0x08, 0x48, 0x07, 0x47, 0x05, 0x25};
+    for (const char* folder : {"Card", "DrawCard"}) {
+        EXPECT_TRUE(has(hlzz::TilePicture(folder, 0))) << folder;
+        for (const uint8_t tile : tiles) EXPECT_TRUE(has(hlzz::TilePicture(folder, tile))) << folder << " " << +tile;
+    }
+    for (const uint8_t first : tiles) {
+        for (const uint8_t second : tiles)
+            EXPECT_TRUE(has(hlzz::HandPicture({first, second}))) << +first << " " << +second;
+    }
+
+    EXPECT_TRUE(has(sdb::CardPicture(0)));
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int rank = 1; rank <= 13; ++rank)
+            EXPECT_TRUE(has(sdb::CardPicture(suit << 4 | rank))) << suit << " " << rank;
+    }
+    // Up to a bust by a ten on ten and a half.
+    for (int count = 1; count <= 5; ++count) {
+        for (int halfPoints = count; halfPoints <= 41; ++halfPoints) {
+            const sdb::HandValue hand{count, halfPoints};
+            for (const std::string& path : {hand.TablePicture(false), hand.TablePicture(true), hand.ResultPicture()})
+                EXPECT_TRUE(has(path)) << path;
+            for (const auto& voices : {AudioConfig::SDBxian, AudioConfig::SDBzhuang}) {
+                ClipName clip;
+                EXPECT_TRUE(ParseValue(voices[hand.VoiceLine()], clip)) << clip.name;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 }
 
 ScreenVertex Between(const ScreenVertex& a, const ScreenVertex& b, float t) {
-    ScreenVertex v{Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.maskUv, b.maskUv, t), {}, a.effect,
-                   a.fromSecond};
+    ScreenVertex v{
+        Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.maskUv, b.maskUv, t), {}, a.effect, a.fromSecond};
     for (size_t i = 0; i < v.color.size(); ++i) v.color[i] = ToByte(Lerp<float>(a.color[i], b.color[i], t) / 255);
     return v;
 }

@@ -179,9 +179,8 @@ void GlesBackend::DrawBatch(const Batch& batch, const Vec4& view) {
     if (needs.mask) Bind(*needs.mask, kMaskUnit);
     (IsPictureOpaque(needs) && !needs.translucent ? glDisable : glEnable)(GL_BLEND);
 
-    const Program& program =
-        ProgramFor((needs.texture ? kTextured : 0) | (needs.second ? kPaired : 0) | (needs.mask ? kMasked : 0) |
-                   (needs.effects ? kEffects : 0));
+    const Program& program = ProgramFor((needs.texture ? kTextured : 0) | (needs.second ? kPaired : 0) |
+                                        (needs.mask ? kMasked : 0) | (needs.effects ? kEffects : 0));
     glUseProgram(program.name);
     glUniform4fv(program.view, 1, &view.x);
     for (GLuint i = 0; i < kAttributes.size(); ++i) {

@@ -85,9 +85,4 @@ std::span<const QuestRule> QuestRules() {
     return kRules;
 }
 
-const QuestRule* FindQuestRule(int id) {
-    const auto found = std::ranges::find(kRules, id, &QuestRule::id);
-    return found == std::end(kRules) ? nullptr : found;
-}
-
 }  // namespace tidehall::practice

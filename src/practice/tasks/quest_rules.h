@@ -39,7 +39,5 @@ struct QuestRule {
 
 // In the order of their ids.
 std::span<const QuestRule> QuestRules();
-// Null when there is none.
-const QuestRule* FindQuestRule(int id);
 
 }  // namespace tidehall::practice

@@ -5,6 +5,7 @@
 #include "engine/render/scene_renderer.h"
 #include "fish/life/sea_fixture.h"
 #include "fish/session/fish/fish_info.h"
+#include "fish/session/scene/horizontal_scene_bg_config.h"
 #include "fish/session/tables/fish_config.h"
 #include "fish/session/tables/fish_effect.h"
 #include "fish/session/tables/gun_config.h"
@@ -94,6 +95,10 @@ TEST_F(SeaContent, EveryTemplateAndPictureThatTheTablesNameExists) {
         expectPicture(UIResoucePath::PaoTai + skin.img_);
         expectPicture(UIResoucePath::PaoTai + skin.title_);
         if (skin.jumpUI_ != "No") expectTemplate(UIResoucePath::UI + skin.jumpUI_);
+    }
+    ASSERT_FALSE(ConfigManager::Rows<HorizontalSceneBgConfig>().empty());
+    for (const BackgroundData& floor : ConfigManager::Rows<HorizontalSceneBgConfig>()) {
+        expectTemplate("Assets/HotRes/FishGameBack/" + floor.kind);
     }
     ASSERT_FALSE(ConfigManager::Rows<FishFpectrumConfig>().empty());
     for (const FishFpectrumItem& fish : ConfigManager::Rows<FishFpectrumConfig>()) expectPicture(fish.PicturePath());

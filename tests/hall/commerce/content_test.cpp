@@ -5,6 +5,7 @@
 #include "framework/windows/ui_resouce_path.h"
 #include "hall/commerce/award/item_config.h"
 #include "hall/commerce/exchange/ticket_mall_data.h"
+#include "hall/commerce/lucky_draw/lucky_prize.h"
 #include "hall/commerce/vip/vip_privilege_config.h"
 
 namespace tidehall {
@@ -43,6 +44,24 @@ TEST_F(CommerceContent, EveryVipLevelAndPrizeHasItsPictures) {
         ++prizes;
     }
     EXPECT_GT(prizes, 0);
+}
+
+// The draw's table is the server's, so every kind of goods and every rank must have its pictures, and so must a
+// kind the client does not know.
+TEST_F(CommerceContent, EveryPrizeOfTheDrawHasItsPictures) {
+    CMD_GP_LotteryData_return table;
+    for (size_t slot = 0; slot < table.nType.size(); ++slot) {
+        table.nType[slot] = static_cast<int32_t>(slot % 4);
+        table.nGoodType[slot] = static_cast<int32_t>(slot);
+        table.nNum[slot] = 1;
+    }
+    table.nTotalCount = static_cast<int32_t>(table.nType.size());
+    const std::vector<LuckyPrize> prizes = PrizesOf(table);
+    ASSERT_EQ(prizes.size(), table.nType.size());
+    for (const LuckyPrize& prize : prizes) {
+        ExpectPicture(prize.picture);
+        if (!prize.TagPicture().empty()) ExpectPicture(prize.TagPicture());
+    }
 }
 
 }  // namespace

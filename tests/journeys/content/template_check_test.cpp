@@ -1,4 +1,7 @@
+#include <deque>
+#include <filesystem>
 #include <regex>
+#include <set>
 
 #include "base/files.h"
 #include "engine/assets/assets.h"
@@ -9,6 +12,19 @@
 
 namespace tidehall {
 namespace {
+
+// Every match of the pattern in the game's source files whose path ends so, as its groups.
+std::vector<std::smatch> FindInCode(const std::regex& pattern, std::string_view ending) {
+    // The matches point into these.
+    static std::deque<std::string> texts;
+    std::vector<std::smatch> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TIDEHALL_SOURCE_DIR)) {
+        if (!entry.is_regular_file() || !entry.path().string().ends_with(ending)) continue;
+        const std::string& text = texts.emplace_back(ReadFile(entry.path().string()).value_or(""));
+        found.insert(found.end(), std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator());
+    }
+    return found;
+}
 
 using TemplateCheck = SceneTest;
 
@@ -36,43 +52,52 @@ TEST_F(TemplateCheck, EveryButtonsSoundExists) {
     EXPECT_GT(sounds, 0);
 }
 
-// The quoted names of a table of the source tree, with what the pattern captures after the name.
-std::vector<std::pair<std::string, std::string>> NamesIn(const std::string& file, const std::string& pattern) {
-    const std::optional<std::string> text = ReadFile(std::string(TIDEHALL_SOURCE_DIR) + "/src/" + file);
-    EXPECT_TRUE(text) << file;
-    std::vector<std::pair<std::string, std::string>> names;
-    const std::string source = text.value_or("");
-    const std::regex expression(pattern);
-    for (auto match = std::sregex_iterator(source.begin(), source.end(), expression); match != std::sregex_iterator();
-         ++match) {
-        names.emplace_back((*match)[1].str(), match->size() > 2 ? (*match)[2].str() : "");
-    }
-    EXPECT_FALSE(names.empty()) << file << " has nothing of the form " << pattern;
-    return names;
+// The table of window names, the named windows, and windows opened by a name as it stands.
+TEST_F(TemplateCheck, EveryWindowTheCodeNamesHasATemplate) {
+    std::set<std::string> names;
+    for (const std::smatch& match :
+         FindInCode(std::regex(R"re((?:CreateUIByName|GetUIByName|LeaveFor|Open)(?:<\w+>)?\("([^"]+)")re"), ".cpp"))
+        names.insert(match[1]);
+    for (const std::smatch& match :
+         FindInCode(std::regex(R"re(constexpr const char\* (?:kName|UI\w*) = "([^"]+)")re"), ""))
+        names.insert(match[1]);
+    EXPECT_GT(names.size(), 40);
+    const std::vector<std::string> templates = Templates::Instance().AllPaths();
+    for (const std::string& name : names)
+        EXPECT_TRUE(std::ranges::find(templates, "UI/" + name) != templates.end()) << name << " has no window template";
 }
 
-// A name of these tables is looked up only when something opens or plays it, so without this a name with nothing
-// behind it waits for a player to find it.
-TEST_F(TemplateCheck, EveryNameInTheTablesExists) {
-    constexpr const char* kWindows = "framework/windows/ui_resouce_path.h";
-    constexpr const char* kClips = "framework/audio/audio_config.h";
-    constexpr const char* kName = R"re(constexpr const char\* \w+ = "([^"]+)")re";
-    for (const auto& [window, unused] : NamesIn(kWindows, kName)) {
-        EXPECT_TRUE(Templates::Instance().Exists(UIResoucePath::UI + window))
-            << "no template for the window " << window;
+// A picture folder is named as a prefix, so a folder that was renamed or emptied would show nothing without a word.
+TEST_F(TemplateCheck, EveryPictureFolderOfTheTableHasPictures) {
+    int folders = 0;
+    for (const std::smatch& match :
+         FindInCode(std::regex(R"re(UISource \+ "([^"]+)")re"), "windows/ui_resouce_path.h")) {
+        EXPECT_FALSE(Assets::Instance().ListSprites(UIResoucePath::UISource + match[1].str()).empty())
+            << "no pictures in " << match[1];
+        ++folders;
     }
-    for (const auto& [folder, unused] : NamesIn(kWindows, R"re(UISource \+ "([^"]+)")re")) {
-        EXPECT_FALSE(Assets::Instance().ListSprites(UIResoucePath::UISource + folder).empty())
-            << "no pictures in " << folder;
+    EXPECT_GT(folders, 0);
+}
+
+// Each clip of the table that the code plays, and each of a numbered series.
+TEST_F(TemplateCheck, EveryClipTheCodePlaysExists) {
+    std::set<std::string> used;
+    for (const std::smatch& match : FindInCode(std::regex(R"re(AudioConfig::(\w+))re"), "")) used.insert(match[1]);
+    std::set<std::string> clips;
+    for (const std::smatch& match :
+         FindInCode(std::regex(R"re(constexpr const char\* (\w+) = "([^"]+)")re"), "audio/audio_config.h")) {
+        if (used.contains(match[1])) clips.insert(match[2]);
     }
-    ClipName clip;
-    for (const auto& [name, unused] : NamesIn(kClips, kName)) {
-        EXPECT_TRUE(ParseValue(name, clip)) << "no clip " << name;
+    for (const std::smatch& match :
+         FindInCode(std::regex(R"re(Series (\w+)\{"([^"]+)", (\d+)\})re"), "audio/audio_config.h")) {
+        if (!used.contains(match[1])) continue;
+        for (int number = 0; number < std::stoi(match[3]); ++number)
+            clips.insert(match[2].str() + std::to_string(number));
     }
-    for (const auto& [stem, count] : NamesIn(kClips, R"re(constexpr Series \w+\{"([^"]+)", (\d+)\})re")) {
-        for (int number = 0; number < std::stoi(count); ++number) {
-            EXPECT_TRUE(ParseValue(stem + std::to_string(number), clip)) << "no clip " << stem << number;
-        }
+    EXPECT_GT(clips.size(), 50);
+    for (const std::string& clip : clips) {
+        ClipName parsed;
+        EXPECT_TRUE(ParseValue(clip, parsed)) << clip << " is no clip";
     }
 }
 

@@ -1,5 +1,6 @@
 // A stay in a fish room, from the way in to the ways out.
 #include "app/hall/ui_notice.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
 #include "fish/session/input/game_cmd.h"
 #include "fish/session/scene/scene_const.h"
@@ -353,7 +354,7 @@ TEST_F(FishSession, ALongSleepEndsTheStayAndAShortOneIsCaughtUp) {
     const int fish = Release(HAIGUI);
     Skip(4);
     Step();
-    EXPECT_GT(World().GetFish(fish, true)->ScreenPosition().x, 650);
+    EXPECT_GT(World().GetFish(fish, true)->ScreenPosition().x, Screen::Instance().Size().x / 2 - 33);
     Skip(101);
     See("长时间离线，请重新加入房间！");
 }

@@ -1,8 +1,9 @@
+#include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
 #include "fish/session/input/game_cmd.h"
 #include "fish/session/scene/scene_const.h"
-#include "net/protocol/constants.h"
 #include "journeys/fish/fish_journey.h"
+#include "net/protocol/constants.h"
 #include "practice/fish/fish_record.h"
 
 namespace tidehall {
@@ -184,7 +185,8 @@ TEST_F(FishHudJourney, TheMenuShowsTheCodexAndChangesTableOnceInFiveSeconds) {
     OpenMenu("codex");
     See("小黄鱼");
     Shot("UIFishFpectrum");
-    for (int swipe = 0; swipe < 4; ++swipe) Drag({683, 150}, {683, 600});
+    const Vec2 screen = Screen::Instance().Size();
+    for (int swipe = 0; swipe < 4; ++swipe) Drag({screen.x / 2, screen.y * 0.28f}, {screen.x / 2, screen.y * 0.72f});
     See("娜迦女王");
     Shot("UIFishFpectrum-bosses", 1.5);
     Click("UIFishFpectrum/_Close");

@@ -21,7 +21,8 @@ constexpr int64_t kDiamonds = 100'000;
 constexpr int kRewardFishForADraw = 5;
 // Enough for the plain fish that a bomb takes along.
 constexpr int kSchool = 6;
-constexpr uint32_t kPartialRecords[]{Member::kCannon,   Member::kProperty, Member::kLottery, Member::kRelief | Member::kRedPack,
+constexpr uint32_t kPartialRecords[]{Member::kCannon,   Member::kProperty,
+                                     Member::kLottery,  Member::kRelief | Member::kRedPack,
                                      Member::kActivity, Member::kDoScore | Member::kTelFare};
 
 void Ask(CommandId main, CommandId sub, const auto& request) {
@@ -159,7 +160,8 @@ void HostileJourney::Unprompted() {
     practice::Service& room = RoomService();
     room.Broadcast(MDM_GF_GAME, SUB_S_RESET_BULLET_ID,
                    CMS_S_ResetBulletID_3DRP{.chair_id = MySeat().chair, .user_id = Me().userId, .bullet_id = 4'000});
-    room.Broadcast(MDM_GF_GAME, SUB_S_ACTIVITY_STATE, CMD_S_ActivityState{.nType = 0, .bTimeState = 1, .bValidState = 1});
+    room.Broadcast(MDM_GF_GAME, SUB_S_ACTIVITY_STATE,
+                   CMD_S_ActivityState{.nType = 0, .bTimeState = 1, .bValidState = 1});
     room.Broadcast(MDM_CM_SYSTEM, SUB_CM_SYSTEM_MESSAGE,
                    CMD_CM_SystemMessage{.type = SMT_TABLE_ROLL | SMT_EJECT, .szString = "系统维护@稍后再来"});
     room.Broadcast(MDM_GF_FRAME, SUB_GF_SYSTEM_MESSAGE,

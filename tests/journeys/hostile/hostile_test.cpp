@@ -128,7 +128,8 @@ protected:
             if (m_forgers[socket].Knows(key)) {
                 ++heard;
             } else {
-                unheard += std::string(socket == SocketType_Room ? " room " : " hall ") + std::to_string(key.mainId) + "/" + std::to_string(key.subId);
+                unheard += std::string(socket == SocketType_Room ? " room " : " hall ") + std::to_string(key.mainId) +
+                           "/" + std::to_string(key.subId);
             }
         }
         std::cout << GetParam().name << ": " << heard << " of " << m_targets.size()

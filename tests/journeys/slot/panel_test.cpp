@@ -1,3 +1,4 @@
+#include "app/room/game_list.h"
 #include "app/update/mini_game_update_mgr.h"
 #include "base/files.h"
 #include "engine/assets/assets.h"
@@ -31,6 +32,15 @@ TEST_F(SmallGames, OnlyGamesThatAreSwitchedOnShowAndTheyNeedGold) {
     Wait("UISmalGame");
     EXPECT_FALSE(Has("BCBM"));
     EXPECT_EQ(PointOf("BRNN"), firstPlace);
+
+    // With gold, but with no server listed for the game.
+    Me().SetBalance(practice::Asset::Gold, 1000);
+    UserData::Instance().SetUserScore(1000);
+    GameList::Instance().kindRoomDic.erase(ERoomStateIng::OneHUndredNiuniu);
+    Click("UISmalGame/BRNN");
+    See("未收到房间列表！");
+    Click("UIMessageBox/SureButton");
+    EXPECT_EQ(Server().Hall().CountRequests(MDM_GP_Manager, SUB_GP_C_RequestJoinGame), 0u);
 }
 
 TEST_F(SmallGames, APackageThatFailsStaysDueAndAClickFetchesItAgain) {

@@ -1,7 +1,5 @@
 #include "games/banker/pai_gow/pai_gow_dealer.h"
 
-#include <fmt/core.h>
-
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
@@ -16,7 +14,6 @@ using namespace hlzz;
 
 namespace {
 
-constexpr const char* kPictures = "Assets/MiniGame/MinGame_HLZZ/Res/UI/HLZZ/";
 constexpr uint8_t kTileBack = 0;
 constexpr float kSecondTileX = 40;
 constexpr int kFramesPerTile = 20;
@@ -27,8 +24,8 @@ constexpr float kFlipStartScale = 0.3f;
 // By table position.
 constexpr int kFlashNumbers[] = {7, 0, 3, 4};
 
-Sprite TilePicture(const char* folder, uint8_t tile) {
-    return GetAssetsSprite(fmt::format("{}{}/GAME_CARD_{}.png", kPictures, folder, tile));
+Sprite TileSprite(const char* folder, uint8_t tile) {
+    return GetAssetsSprite(TilePicture(folder, tile));
 }
 
 }  // namespace
@@ -41,8 +38,7 @@ void PaiGowDealer::Play(const Hands& hands, uint16_t dice, Callback<> onReveal) 
     m_hands = hands;
     m_roll = dice;
     for (int hand = 0; hand < kHandCount; ++hand) {
-        const Sprite name = GetAssetsSprite(fmt::format("{}Result/text_{}.png", kPictures, HandName(hands[hand])));
-        m_handName.at(PositionOfHand(hand, dice))->SetSprite(name);
+        m_handName.at(PositionOfHand(hand, dice))->SetSprite(GetAssetsSprite(HandPicture(hands[hand])));
     }
     StartRoutine(SendCardsAnim(std::move(onReveal)));
     StartRoutine(FlashBestHands());
@@ -93,7 +89,7 @@ Routine PaiGowDealer::RollingDice() {
 void PaiGowDealer::MoveCard(int hand, int tile) {
     AudioMgr::Play(AudioConfig::HLZZ_SendCards);
     const Handle<Image> image = TileOf(hand, tile);
-    image->SetSprite(TilePicture("Card", tile == 0 ? m_hands[hand][0] : kTileBack));
+    image->SetSprite(TileSprite("Card", tile == 0 ? m_hands[hand][0] : kTileBack));
     image->SetActive(true);
     image->GetNode().SetWorldPosition(m_begPos->WorldPosition());
     Tween::AnchoredMove(image, {tile == 0 ? 0 : kSecondTileX, 0}, kMoveSeconds);
@@ -103,7 +99,7 @@ Routine PaiGowDealer::DrawCards() {
     for (int hand = 0; hand < kHandCount; ++hand) {
         const Handle<Image> second = TileOf(hand, 1);
         second->SetActive(false);
-        m_cardAniFace->SetSprite(TilePicture("DrawCard", m_hands[hand][1]));
+        m_cardAniFace->SetSprite(TileSprite("DrawCard", m_hands[hand][1]));
         m_cardAni->SetWorldPosition(second->GetNode().WorldPosition());
         m_cardAni->SetLocalScale(kFlipStartScale);
         m_cardAni->SetActive(true);
@@ -112,7 +108,7 @@ Routine PaiGowDealer::DrawCards() {
         AudioMgr::Play(AudioConfig::HLZZ_FanPai);
         co_await Seconds(kRevealSeconds);
         m_cardAni->SetActive(false);
-        second->SetSprite(TilePicture("Card", m_hands[hand][1]));
+        second->SetSprite(TileSprite("Card", m_hands[hand][1]));
         second->SetActive(true);
     }
     co_await Seconds(1);

@@ -1,11 +1,14 @@
 #include "games/banker/pai_gow/pai_gow_hands.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <functional>
 
 namespace tidehall::hlzz {
 namespace {
 
+constexpr const char* kPictures = "Assets/MiniGame/MinGame_HLZZ/Res/UI/HLZZ/";
 constexpr int kAnyKinds = -1;
 constexpr int kSupremeKind = 3;
 constexpr int kKeyOfClassZero = 30;
@@ -59,6 +62,14 @@ std::string HandName(const Hand& hand) {
 int RankKey(const Hand& hand) {
     const int type = CardType(hand);
     return type == CT_POINT ? Points(hand) : kKeyOfClassZero - type;
+}
+
+std::string TilePicture(std::string_view folder, uint8_t tile) {
+    return fmt::format("{}{}/GAME_CARD_{}.png", kPictures, folder, tile);
+}
+
+std::string HandPicture(const Hand& hand) {
+    return fmt::format("{}Result/text_{}.png", kPictures, HandName(hand));
 }
 
 std::array<int, 2> ReturnPoint(uint16_t dice) {

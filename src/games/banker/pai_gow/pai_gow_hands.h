@@ -16,6 +16,11 @@ std::string HandName(const Hand& hand);
 // Higher is better.
 int RankKey(const Hand& hand);
 
+// The archive paths of a tile's picture, small ("Card") or large ("DrawCard"), and of a hand's name. Tile 0 is the
+// back.
+std::string TilePicture(std::string_view folder, uint8_t tile);
+std::string HandPicture(const Hand& hand);
+
 // The first die and the second.
 std::array<int, 2> ReturnPoint(uint16_t dice);
 int PositionOfHand(int hand, uint16_t dice);

@@ -1,7 +1,5 @@
 #include "games/banker/ten_half/ui_result.h"
 
-#include <fmt/core.h>
-
 #include "engine/scene/component_type.h"
 #include "framework/audio/audio_mgr.h"
 #include "games/banker/ten_half/card_row.h"
@@ -29,12 +27,12 @@ void UIResult::SetData(const sdb::CMD_S_GameEnd& end, std::string playerName, st
     m_bankerCard->ShowPoints(bankers.ResultPicture());
     m_playerScore->SetActive(own.count > 0);
     ShowAfter(kShowAfter);
-    AudioMgr::Play(fmt::format("SDB/SDBzhuang{}", bankers.VoiceLine()));
+    AudioMgr::Play(AudioConfig::SDBzhuang[bankers.VoiceLine()]);
     if (own.count == 0) return;
 
     m_playerCard->ShowCards(end.cbUserCardArray, own.count);
     m_playerCard->ShowPoints(own.ResultPicture());
-    PlayAfter(kOwnVoiceAfter, fmt::format("SDB/SDBxian{}", own.VoiceLine()));
+    PlayAfter(kOwnVoiceAfter, AudioConfig::SDBxian[own.VoiceLine()]);
     PlayAfter(kShowAfter, ownResult < 0 ? AudioConfig::SDB_Lose : AudioConfig::SDB_Win);
 }
 

@@ -39,7 +39,6 @@ public:
     // Once, right after the window has opened.
     void Attach(HundredGame& game);
 
-    EViewType ViewState() const { return m_viewState; }
     void SetViewState(EViewType state);
     void ShowCaption(EViewType state);
     // Counts from one less; a time that leaves nothing to count only stops the clock.
