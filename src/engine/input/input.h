@@ -67,7 +67,6 @@ public:
     void PressKey(Key key);
     void TypeText(std::string text);
     void Compose(std::string text);
-    bool HasQueued() const { return !m_queue.empty(); }
 
 private:
     struct Event {

@@ -15,7 +15,6 @@ public:
     void SetData(int64_t start, int64_t end, float time = kKeepTime);
     // Starts the roll. One of no duration ends at once.
     void GunDong();
-    bool IsRolling() const { return m_open; }
 
 private:
     void OnUpdate() override;

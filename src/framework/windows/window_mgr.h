@@ -74,7 +74,6 @@ public:
     static void Close(int64_t guid);
     // Destroys every window before it returns.
     static void CloseAll();
-    static bool IsClosingAll() { return Instance().m_closingAll; }
 
     // ShowMessageBox("是否退出游戏", {.confirm = {this, &T::Quit}, .showCancel = true, .key = "isback"})
     static Handle<UIMessageBox> ShowMessageBox(std::string_view text, MessageBoxOptions options = {});
