@@ -1,6 +1,6 @@
 #include "journeys/fish/fish_journey.h"
-#include "practice/fish/fish_record.h"
 #include "net/protocol/records/fish_play.h"
+#include "practice/fish/fish_record.h"
 
 namespace tidehall {
 namespace {
