@@ -70,12 +70,15 @@ bool MiniCarGame::RebuildBank(const Scene& scene) {
 
 void MiniCarGame::OnStatusReturn(uint8_t status, ByteView payload) {
     if (status == GAME_SCENE_FREE) {
+        Log::Info("断线 空闲");
         const auto scene = Deserialize<CMD_S_StatusFrees>(payload);
         RebuildBank(scene);
         View().SetFreeState(scene.cbTimeLeave);
     } else if (status == GAME_SCENE_GAME_END) {
+        Log::Info("断线 结束");
         RebuildEnd(Deserialize<CMD_S_StatusPlays>(payload));
     } else {
+        Log::Info("断线 其他");
         RebuildBetting(Deserialize<CMD_S_StatusPlays>(payload));
     }
 }
