@@ -1,6 +1,7 @@
 // The base of the fish room's tables: JSON resources that are loaded on first use and then only read.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,21 +16,52 @@ namespace tidehall {
 // The path has no ".json". A missing or broken table is logged and reads as empty.
 Json LoadBuiltInTable(std::string_view path);
 
+// The same, with the text read now and parsed on a thread of its own. Taking it waits for the parse, and logs as the
+// load does.
+class TableParse {
+public:
+    explicit TableParse(std::string_view path);
+    Json Take();
+
+    struct Parsed {
+        Json table;
+        std::string error;
+    };
+
+private:
+    std::string m_path;
+    std::future<Parsed> m_parsed;
+};
+
 // A Table names its resource in `kPath` and has `static Table FromJson(const Json&)`.
 template <class Table>
 class BuiltInTable {
 public:
     static const Table& Instance() {
-        std::optional<Table>& table = Holder::Instance().table;
-        if (!table) table.emplace(Table::FromJson(LoadBuiltInTable(Table::kPath)));
-        return *table;
+        Holder& holder = Holder::Instance();
+        if (!holder.table) {
+            holder.table.emplace(Table::FromJson(holder.parse ? holder.parse->Take() : LoadBuiltInTable(Table::kPath)));
+            holder.parse.reset();
+        }
+        return *holder.table;
+    }
+
+    // Begins the parse of a large table early, so that its first use does not hold up a frame for it.
+    static void Preload() {
+        Holder& holder = Holder::Instance();
+        if (!holder.table && !holder.parse) holder.parse.emplace(Table::kPath);
     }
 
     // Stands in for the resource. Nothing may still point into the table before it.
-    static void Install(Table table) { Holder::Instance().table.emplace(std::move(table)); }
+    static void Install(Table table) {
+        Holder& holder = Holder::Instance();
+        holder.parse.reset();
+        holder.table.emplace(std::move(table));
+    }
 
 private:
     struct Holder : Singletion<Holder> {
+        std::optional<TableParse> parse;
         std::optional<Table> table;
     };
 };
