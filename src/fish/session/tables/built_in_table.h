@@ -15,23 +15,9 @@ namespace tidehall {
 
 // The path has no ".json". A missing or broken table is logged and reads as empty.
 Json LoadBuiltInTable(std::string_view path);
-
-// The same, with the text read now and parsed on a thread of its own. Taking it waits for the parse, and logs as the
-// load does.
-class TableParse {
-public:
-    explicit TableParse(std::string_view path);
-    Json Take();
-
-    struct Parsed {
-        Json table;
-        std::string error;
-    };
-
-private:
-    std::string m_path;
-    std::future<Parsed> m_parsed;
-};
+// The same in two parts: the reading, on the main thread, and the parse, on any.
+std::optional<std::string> ReadBuiltInTable(std::string_view path);
+Json ParseBuiltInTable(std::string_view path, const std::optional<std::string>& text);
 
 // A Table names its resource in `kPath` and has `static Table FromJson(const Json&)`.
 template <class Table>
@@ -40,28 +26,32 @@ public:
     static const Table& Instance() {
         Holder& holder = Holder::Instance();
         if (!holder.table) {
-            holder.table.emplace(Table::FromJson(holder.parse ? holder.parse->Take() : LoadBuiltInTable(Table::kPath)));
-            holder.parse.reset();
+            holder.table.emplace(holder.early.valid() ? holder.early.get()
+                                                      : Table::FromJson(LoadBuiltInTable(Table::kPath)));
         }
         return *holder.table;
     }
 
-    // Begins the parse of a large table early, so that its first use does not hold up a frame for it.
+    // Reads the resource now and makes the table on a thread of its own, so that the first use of a large table does
+    // not hold up a frame. Its FromJson may use nothing but the JSON and the log.
     static void Preload() {
         Holder& holder = Holder::Instance();
-        if (!holder.table && !holder.parse) holder.parse.emplace(Table::kPath);
+        if (holder.table || holder.early.valid()) return;
+        holder.early = std::async(std::launch::async, [text = ReadBuiltInTable(Table::kPath)] {
+            return Table::FromJson(ParseBuiltInTable(Table::kPath, text));
+        });
     }
 
     // Stands in for the resource. Nothing may still point into the table before it.
     static void Install(Table table) {
         Holder& holder = Holder::Instance();
-        holder.parse.reset();
+        holder.early = {};
         holder.table.emplace(std::move(table));
     }
 
 private:
     struct Holder : Singletion<Holder> {
-        std::optional<TableParse> parse;
+        std::future<Table> early;
         std::optional<Table> table;
     };
 };
