@@ -5,10 +5,13 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "entering.h"
 #include "framework/windows/window_mgr.h"
+#include "net/protocol/game_kind.h"
 
 namespace tidehall {
 namespace {
