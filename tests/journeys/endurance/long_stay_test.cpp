@@ -57,7 +57,7 @@ std::map<std::string, int64_t> CountLiveThings() {
     return counts;
 }
 
-// Clips stay loaded once played, and 6 MB of them take many laps to meet: a lap that is the first to catch some fish
+// Clips stay loaded once played, and some are first heard many laps in: a lap that is the first to catch some fish
 // would look like one that leaks. So every clip is played once before the count begins.
 void HearEveryClip() {
     constexpr std::string_view kFolder = "Assets/HotRes/Music/";
