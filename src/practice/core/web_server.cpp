@@ -9,6 +9,11 @@
 #include "practice/core/server.h"
 
 namespace tidehall::practice {
+namespace {
+
+constexpr size_t kMostRequestsKept = 1000;
+
+}  // namespace
 
 // Listens on threads of its own, each of which waits for the main thread to answer its request.
 class WebServer::Carrier {
@@ -101,6 +106,7 @@ void WebServer::Poll() {
 }
 
 WebReply WebServer::Answer(const WebRequest& request) {
+    if (m_requests.size() == kMostRequestsKept) m_requests.pop_front();
     m_requests.push_back(request);
     for (const auto& [prefix, status] : m_refused) {
         if (request.path.starts_with(prefix)) return WebReply::Failure(status);
