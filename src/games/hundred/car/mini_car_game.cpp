@@ -83,8 +83,11 @@ void MiniCarGame::OnStatusReturn(uint8_t status, ByteView payload) {
     }
 }
 
+// The sums so far are shown at once: the bets that follow add to them.
 void MiniCarGame::RebuildBetting(const CMD_S_StatusPlays& scene) {
     View().SetPhase(EViewType::DownPour, scene.cbTimeLeave);
+    TakeSums(scene.lAllJettonScore, scene.lUserJettonScor);
+    View().SetCenterData();
     RebuildBank(scene);
     if (!m_table.isEnableSysBanker) Record(scene.cbTableCardArray);
     View().ShowPledgeView(true);
