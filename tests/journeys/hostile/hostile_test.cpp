@@ -267,6 +267,7 @@ protected:
             do {
                 Log::Info("forged {}/{} of {} bytes", key.mainId, key.subId, packet.data.size());
                 NetPacketCenter::Instance().MessageDispatch(packet, socket);
+                ++m_forged;
             } while (--messages > 0 && m_random.Chance(0.15));
             if (GetParam().place == Place::FishRoom && m_random.Chance(0.03)) Touch(kOpenSea);
             if (m_random.Chance(0.25)) Skip(m_random.Range(0.0f, 0.4f));
@@ -274,6 +275,9 @@ protected:
         // What the messages have started plays out.
         for (int frame = 0; frame < kAftermathFrames; ++frame) Skip(0.4);
     }
+
+    // Messages handed to the handlers so far.
+    int m_forged = 0;
 
 private:
     static constexpr int64_t kGold = 500'000;
@@ -310,15 +314,17 @@ TEST_P(HostileServer, NeitherCrashesNorHangsTheClient) {
                              ? kFullRun / static_cast<int>(std::size(kStages)) + 1
                              : kShortRunPerStage;
     const int perVisit = std::min(kMessagesPerVisit, messages / static_cast<int>(ways));
-    for (int sent = 0, visit = 0; sent < messages; sent += perVisit, ++visit) {
+    int visits = 0;
+    for (int sent = 0; sent < messages; sent += perVisit, ++visits) {
         try {
-            Visit(visit);
+            Visit(visits);
             Attack(perVisit);
         } catch (const StepFailure& failure) {
             const std::string_view report = failure.what();
-            ADD_FAILURE() << "visit " << visit << ": " << report.substr(0, report.find("--- the visible nodes"));
+            ADD_FAILURE() << "visit " << visits << ": " << report.substr(0, report.find("--- the visible nodes"));
         }
     }
+    std::cout << GetParam().name << ": " << m_forged << " forged messages in " << visits << " visits\n";
 
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(outside)) {
         EXPECT_TRUE(entry.is_directory() || entry.path().string().starts_with(options.dataFolder + '/')) << entry;

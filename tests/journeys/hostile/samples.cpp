@@ -284,8 +284,15 @@ void HostileJourney::HallWindows() {
                CMD_GP_PurchaseVIPGrade_Message{
                    .n_LastGrade = Me().vipLevel, .n_NowGrade = Me().vipLevel + 1, .n_FrozenNumber = 5, .n_LockNumber = 5});
     lobby.Push(Me(), MDM_GP_CUSTOM, SUB_GP_SIGNAWARD, Sign{.dwUserID = Me().userId, .bAwardNum = 1});
-    lobby.Push(Me(), MDM_MB_LOGON, SUB_MB_UPDATE_NOTIFY,
-               CMD_GP_UpdateNotify{.nResUpdate = 1, .cbAdviceUpdate = 1, .dwCurrentVersion = 0x0101'0000});
+    // An update offered with a link on this machine, and none.
+    for (const uint8_t none : {0, 1}) {
+        lobby.Push(Me(), MDM_MB_LOGON, SUB_MB_UPDATE_NOTIFY,
+                   CMD_GP_UpdateNotify{.nResUpdate = none,
+                                       .cbAdviceUpdate = 1,
+                                       .dwCurrentVersion = 0x0101'0000,
+                                       .arrcURL_Web = "http://127.0.0.1:1/",
+                                       .arrcURL6_Web = "http://127.0.0.1:1/tidehall.apk"});
+    }
     Step(2);
 }
 
