@@ -1,4 +1,5 @@
 #include "app/account/hall_request.h"
+#include "base/clock.h"
 #include "journeys/hostile/hostile_journey.h"
 #include "net/protocol/games/fruit_slot.h"
 #include "net/protocol/games/hundred.h"
@@ -19,13 +20,12 @@
 #include "net/protocol/records/sign_in.h"
 #include "net/protocol/records/vip.h"
 #include "net/transport/tcp_client_mgr.h"
-#include "practice/fish/fish_record.h"
-#include "practice/fish/props.h"
-#include "practice/fish/red_packs.h"
-#include "base/clock.h"
 #include "practice/commerce/calendar.h"
 #include "practice/commerce/post_office.h"
 #include "practice/commerce/redeem_codes.h"
+#include "practice/fish/fish_record.h"
+#include "practice/fish/props.h"
+#include "practice/fish/red_packs.h"
 #include "practice/fish/wealth_god.h"
 #include "practice/games/banker_table.h"
 #include "practice/guild/guilds.h"
@@ -215,9 +215,7 @@ void HostileJourney::HallWindows() {
     // The shop's number for the lock.
     constexpr int32_t kShopLock = 14;
     using Sign = CMD_GP_S_Award;
-    const auto custom = [](CommandId sub, const auto& request) {
-        SendToHall(MDM_GP_CUSTOM, sub, request, Hint::No);
-    };
+    const auto custom = [](CommandId sub, const auto& request) { SendToHall(MDM_GP_CUSTOM, sub, request, Hint::No); };
     const auto ask = [](CommandId sub) { SendToHall(MDM_GP_CUSTOM, sub, {}, Hint::No); };
 
     // A name that is blank, then one that a rename card pays for.
@@ -245,8 +243,8 @@ void HostileJourney::HallWindows() {
     }
     Step(2);
 
-    // Mail read and taken, a draw with diamonds and one without, the days and boxes of the sign-in, redeem codes.
-    // More than one message of the list.
+    // Mail listed in more than one message, the welcome letter (the first) read and taken; a draw with diamonds and
+    // one without; the days and boxes of the sign-in; redeem codes.
     for (size_t letter = 0; letter < CMD_GP_QueryMail_return{}.cmdMailList.RowsPerMessage(); ++letter) {
         Server().Get<practice::PostOffice>().Deliver(Me(), {.text = "你好", .gold = 100});
     }
@@ -280,9 +278,10 @@ void HostileJourney::HallWindows() {
                CMD_GP_HallShareComplete_Message{.b_IsAcceptSuccess = 1});
     lobby.Push(Me(), MDM_GP_CUSTOM, SUB_GP_HallShareComplete_Server_Response,
                CMD_GP_HallShareComplete_Message{.b_IsAcceptSuccess = 1, .ll_GetGoldNumber = 300});
-    lobby.Push(Me(), MDM_GP_CUSTOM, SUB_GP_Purchase_VIPUpGrade_Server_Send,
-               CMD_GP_PurchaseVIPGrade_Message{
-                   .n_LastGrade = Me().vipLevel, .n_NowGrade = Me().vipLevel + 1, .n_FrozenNumber = 5, .n_LockNumber = 5});
+    lobby.Push(
+        Me(), MDM_GP_CUSTOM, SUB_GP_Purchase_VIPUpGrade_Server_Send,
+        CMD_GP_PurchaseVIPGrade_Message{
+            .n_LastGrade = Me().vipLevel, .n_NowGrade = Me().vipLevel + 1, .n_FrozenNumber = 5, .n_LockNumber = 5});
     lobby.Push(Me(), MDM_GP_CUSTOM, SUB_GP_SIGNAWARD, Sign{.dwUserID = Me().userId, .bAwardNum = 1});
     // An update offered with a link on this machine, and none.
     for (const uint8_t none : {0, 1}) {
@@ -301,6 +300,7 @@ void HostileJourney::Guilds() {
     const auto ask = [](CommandId sub, const auto& request) {
         SendToHall(MDM_GP_USER_SERVICE, sub, request, Hint::No);
     };
+    // Enough to found a guild.
     constexpr int kFounderVipLevel = 6;
     const int vipLevel = std::exchange(Me().vipLevel, kFounderVipLevel);
     Me().SetBalance(Asset::Diamonds, practice::Guilds::kFoundingDiamonds * 2);
