@@ -10,8 +10,6 @@
 #include <chrono>
 
 #include "allocation_counter.h"
-#include "app/loading/ui_load.h"
-#include "app/room/game_room.h"
 #include "base/random.h"
 #include "entering.h"
 #include "fish/session/fish/fish.h"
@@ -117,12 +115,6 @@ void WorldStep(benchmark::State& state) {
     world.Clear();
 }
 BENCHMARK(WorldStep)->Arg(100)->Arg(500)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
-
-void EnterRoom(Harness& harness) {
-    EnterHall(harness);
-    GameRoom::Instance().QuickFishGame();
-    harness.Until([] { return FishGameMgr::Instance()->IsOpen() && !UILoad::IsLoading(); });
-}
 
 // A whole frame of the client in a practice room: updates, the HUD and the draw list.
 void RoomFrame(benchmark::State& state) {

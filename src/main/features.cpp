@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "engine/assets/assets.h"
 #include "fish/session/authoring/store_sever_cfg.h"
+#include "fish/session/paths/path_group.h"
 #include "fish/session/room/fish_game_mgr.h"
 #include "fish/session/views/world_effects.h"
 #include "fish/ui/effects/fish_game_popup_effects.h"
@@ -38,6 +39,8 @@ void JoinClientFeatures() {
 
     // The fish game
     GameRegistry::Instance().Add<FishGameMgr>(ERoomStateIng::Fishing);
+    // The first fish of the first room needs the paths, which take longer to read than a frame lasts.
+    PathGroup::Preload();
     WorldEffects::Instance().OnWorldOpen.Add(&WorldEffects::Instance(), &FishGamePopupEffects::Open);
     FishGameMgr::Instance()->OnSVipInfo.Add(FishGameMgr::Instance().Get(), &UIVIPShow::VipShow);
 

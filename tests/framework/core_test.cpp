@@ -26,6 +26,22 @@ TEST_F(Core, ASceneManagerIsMadeOnceAndStaysGoneUntilAnotherComesToLife) {
     EXPECT_EQ(Manager::Instance()->inits, 0);
 }
 
+struct Plain : Singletion<Plain> {
+    void Init() override {
+        ++inits;
+        seenWhileStarting = &Instance();
+    }
+    int inits = 0;
+    Plain* seenWhileStarting = nullptr;
+};
+
+TEST_F(Core, APlainManagerIsMadeOnceAndMeetsItselfWhileItStarts) {
+    Plain& plain = Plain::Instance();
+    EXPECT_EQ(&Plain::Instance(), &plain);
+    EXPECT_EQ(plain.inits, 1);
+    EXPECT_EQ(plain.seenWhileStarting, &plain);
+}
+
 TEST_F(Core, PoolsHandOutTheOldestLivingObjectAndDestroyOnlyIdleOnes) {
     PoolManager<std::string, Handle<Node>> pools([](const std::string& key) { return &Root().AddChild(key); },
                                                  [](const std::string&, Handle<Node>& node) { node->DestroyNow(); });
@@ -61,6 +77,17 @@ TEST_F(Core, StatesEndBeforeTheNextEntersAndMayClearTheirMachine) {
     machine.OnUpdate();
     EXPECT_EQ(calls, "+a-a+b!b");
     EXPECT_THAT(log.Errors(), testing::ElementsAre("StateMachine Contains State:a", "StateMachine no state:c"));
+}
+
+TEST_F(Core, RemovingTheCurrentStateEndsNothingAndLeavesNothingToTick) {
+    StateMachine<std::string> machine;
+    const auto state = std::make_shared<Noting>("a", calls);
+    machine.AddState(state);
+    machine.GoState("a");
+    machine.RemoveState(state);
+    machine.OnUpdate();
+    EXPECT_EQ(machine.GetStateId(), "");
+    EXPECT_EQ(calls, "+a");
 }
 
 TEST_F(Core, TimersCountDownAndMayBeDestroyedByTheirHandlers) {

@@ -25,6 +25,7 @@ void UIGameAdvice::OnStart() {
 Routine UIGameAdvice::Play() {
     MainPanel->SetAlpha(0);
     co_await Tween::Fade(MainPanel, 1, kFadeSeconds);
+    co_await EndOfFrame();
     co_await Tween::Fade(MainPanel, 0, kFadeSeconds).SetDelay(kHoldSeconds);
     Close();
     WindowMgr::CreateUIByName("UILogin");

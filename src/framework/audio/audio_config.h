@@ -1,4 +1,4 @@
-// The names of the clips that the code plays.
+// The names of the game's clips.
 #pragma once
 
 #include <string>
@@ -21,10 +21,13 @@ constexpr Series Dialogue{"GameDialogue/Dialogue_", 19};
 constexpr Series Niu{"NiuNiu/Niu", 14};
 constexpr Series SDBxian{"SDB/SDBxian", 24};
 constexpr Series SDBzhuang{"SDB/SDBzhuang", 24};
+constexpr Series GuideClip{"Guide/GuideClip", 12};
 
 constexpr const char* DengLuMusic = "BeiJingMusic/DengLuMusic";
 constexpr const char* GameMusic = "BeiJingMusic/GameMusic";
 constexpr const char* HallMusic = "BeiJingMusic/HallMusic";
+constexpr const char* SnakeFishCome = "BeiJingMusic/SnakeFishCome";
+constexpr const char* LongBackMusic = "BeiJingMusic/LongBackMusic";
 
 constexpr const char* Click_button = "Common/Click_button.wav";
 constexpr const char* Close_button = "Common/Close_button.wav";
@@ -42,10 +45,13 @@ constexpr const char* OneKeyDelete = "Hall/OneKeyDelete";
 constexpr const char* OneKeyRead = "Hall/OneKeyRead";
 constexpr const char* HallbuttonCut = "Hall/HallbuttonCut";
 
+constexpr const char* CaiShenOver = "GameEffect/CaiShenOver";
 constexpr const char* GameRedPaket = "GameEffect/GameRedPaket";
 constexpr const char* GetThing = "GameEffect/GetThing";
 constexpr const char* KuangBao = "GameEffect/KuangBao";
 constexpr const char* ZhaoHuan = "GameEffect/ZhaoHuan";
+constexpr const char* LongXiaTuPaoPao = "GameEffect/LongXiaTuPaoPao";
+constexpr const char* LongXiaPenQuan = "GameEffect/LongXiaPenQuan";
 constexpr const char* QuanPingBaoZha = "GameEffect/QuanPingBaoZha";
 constexpr const char* FanWei = "GameEffect/FanWei";
 constexpr const char* SeaWave = "GameEffect/SeaWave";
@@ -55,12 +61,17 @@ constexpr const char* DuoYuLei = "GameEffect/DuoYuLei";
 constexpr const char* ShaoYuLei = "GameEffect/DanYuLei";
 constexpr const char* BossLaiXi = "GameEffect/BossLaiXi";
 constexpr const char* RenLevelUp = "GameEffect/RenLevelUp";
+constexpr const char* ShePenDu = "GameEffect/ShePenDu";
 constexpr const char* SuiPing = "GameEffect/SuiPing";
 constexpr const char* NaJiaFengYin = "GameEffect/NaJiaFengYin";
 constexpr const char* XiaoBaoDian = "GameEffect/XiaoBaoDian";
 constexpr const char* DaBaoDian = "GameEffect/DaBaoDian";
 constexpr const char* PaoTaiJinBi = "GameEffect/PaoTaiJinBi";
+constexpr const char* NaJiaChuChang = "GameEffect/NaJiaChuChang";
 constexpr const char* VipShengJi = "GameEffect/VipShengJi";
+constexpr const char* LongTiaoXin = "GameEffect/LongTiaoXin";
+constexpr const char* LongHouJiao = "GameEffect/LongHouJiao";
+constexpr const char* XianShiBaoXiang = "GameEffect/XianShiBaoXiang";
 constexpr const char* ZhenYiHan = "GameEffect/ZhenYiHan";
 
 constexpr const char* ZuanShi = "Game/ZuanShi";
@@ -68,6 +79,7 @@ constexpr const char* SeaHearts = "Game/SeaHearts";
 constexpr const char* GetCoin = "Game/GetCoin";
 constexpr const char* ShengDanWuPin = "Game/ShengDanWuPin";
 constexpr const char* IceAllFish = "Game/IceAllFish";
+constexpr const char* Fishdie = "Game/Fishdie";
 constexpr const char* ShanDianLian = "Game/ShanDianLian";
 constexpr const char* SpeedBarFull = "Game/SpeedBarFull";
 constexpr const char* ChoosePao = "Game/ChoosePao";

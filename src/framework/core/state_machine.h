@@ -49,10 +49,13 @@ public:
         AddState(std::make_shared<T>(std::forward<Args>(args)...));
     }
 
-    // These three never call OnEnd.
+    // These four never call OnEnd.
     void RemoveState(TKey id) {
         if (IsIn(id)) ResetState();
         std::erase_if(m_states, [&](const State& state) { return state->Id == id; });
+    }
+    void RemoveState(const State& state) {
+        if (state) RemoveState(state->Id);
     }
     void Clear() {
         ResetState();

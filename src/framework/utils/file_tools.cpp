@@ -28,8 +28,12 @@ bool HasFileAccess() {
 
 bool Save(std::string_view fileName, std::optional<std::string_view> bytes) {
     const std::optional<std::string> path = FullPath(fileName);
-    const bool done = path && (bytes ? ReplaceFile(*path, *bytes) : Delete(*path));
-    if (!done) Log::Warning("Cannot write {} in the data folder", fileName);
+    if (!path) {
+        Log::Warning("Cannot write {} in the data folder", fileName);
+        return false;
+    }
+    const bool done = bytes ? ReplaceFile(*path, *bytes) : Delete(*path);
+    if (!done) Log::Error("Cannot write {}", *path);
     return done;
 }
 

@@ -2,12 +2,18 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <future>
 
 #include "practice/core/server.h"
 
 namespace tidehall::practice {
+namespace {
+
+constexpr size_t kMostRequestsKept = 1000;
+
+}  // namespace
 
 // Listens on threads of its own, each of which waits for the main thread to answer its request.
 class WebServer::Carrier {
@@ -23,12 +29,15 @@ public:
         m_http.set_keep_alive_max_count(1);
         m_http.set_tcp_nodelay(true);
         // The default options would let another process share the port.
-        m_http.set_socket_options([](socket_t) {});
+        m_http.set_socket_options([this](socket_t socket) { m_socket = socket; });
         m_http.Get(".*",
                    [this](const httplib::Request& request, httplib::Response& response) { Carry(request, response); });
 
         m_port = m_http.bind_to_any_port(kAddress);
         if (m_port < 0) throw std::runtime_error("The practice web server found no free port");
+        // The library queues five connections. The client asks for more at once, such as a table's avatars, and a
+        // connection beyond the queue waits a second before it tries again; listening anew lengthens the queue.
+        ::listen(m_socket, kQueuedConnections);
         m_listening = std::async(std::launch::async, [this] { m_http.listen_after_bind(); });
     }
 
@@ -54,6 +63,7 @@ public:
 
 private:
     static constexpr size_t kThreads = 4;
+    static constexpr int kQueuedConnections = 64;
 
     void Carry(const httplib::Request& request, httplib::Response& response) {
         const WebReply reply = Ask({request.path, {request.params.begin(), request.params.end()}});
@@ -70,6 +80,7 @@ private:
     }
 
     httplib::Server m_http;
+    socket_t m_socket = -1;
     int m_port;
     std::mutex m_mutex;
     std::vector<Exchange> m_waiting;
@@ -95,6 +106,7 @@ void WebServer::Poll() {
 }
 
 WebReply WebServer::Answer(const WebRequest& request) {
+    if (m_requests.size() == kMostRequestsKept) m_requests.pop_front();
     m_requests.push_back(request);
     for (const auto& [prefix, status] : m_refused) {
         if (request.path.starts_with(prefix)) return WebReply::Failure(status);

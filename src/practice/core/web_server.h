@@ -1,10 +1,10 @@
 // The practice web pages. Its threads only carry bytes: every page is made on the main thread, inside Server::Poll.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "base/callback.h"
 
@@ -56,8 +56,8 @@ public:
     // For tests: every path that begins so fails until Restore.
     void Refuse(const std::string& prefix, int status = WebReply::kUnavailable) { m_refused[prefix] = status; }
     void Restore(const std::string& prefix) { m_refused.erase(prefix); }
-    // For tests: all that was asked for, in order.
-    const std::vector<WebRequest>& Requests() const { return m_requests; }
+    // For tests: the latest that was asked for, in order.
+    const std::deque<WebRequest>& Requests() const { return m_requests; }
 
 private:
     friend class Server;
@@ -70,7 +70,7 @@ private:
     std::unique_ptr<Carrier> m_carrier;
     std::map<std::string, Page> m_pages;
     std::map<std::string, int> m_refused;
-    std::vector<WebRequest> m_requests;
+    std::deque<WebRequest> m_requests;
 };
 
 }  // namespace tidehall::practice

@@ -48,6 +48,22 @@ TEST_F(Paths, BadTablesAreLoggedAndGiveNoFrames) {
                                      "PathConfig no path:egg", "PathConfig no path:orphan"));
 }
 
+// The shipped table, read on a thread of its own ahead of its first use.
+TEST_F(Paths, TheTableReadAheadIsTheOneReadOnFirstUse) {
+    PathGroup::Preload();
+    const PathGroup& early = PathGroup::Instance();
+    const PathGroup plain = PathGroup::FromJson(LoadBuiltInTable(PathGroup::kPath));
+    ASSERT_GT(plain.MainPathCount(), 0);
+    EXPECT_EQ(early.MainPathCount(), plain.MainPathCount());
+    ASSERT_EQ(early.PathList().size(), plain.PathList().size());
+    for (size_t i = 0; i < plain.PathList().size(); ++i) {
+        const SinglePath &read = early.PathList()[i], &expected = plain.PathList()[i];
+        EXPECT_EQ(read.id, expected.id);
+        EXPECT_EQ(read.TotalFrames(), expected.TotalFrames()) << read.PathName;
+        EXPECT_EQ(read.GetPos(1), expected.GetPos(1)) << read.PathName;
+    }
+}
+
 TEST_F(Paths, TheStartPointAllowsForPauses) {
     SinglePath path = StraightPath(0, 100);
     path.pathIdles = {{10, 5}, {30, 8}};

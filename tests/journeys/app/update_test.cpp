@@ -63,6 +63,13 @@ TEST_F(Update, AFailedDownloadEndsInTheQuitBoxAndOnlyItStaysDue) {
     EXPECT_EQ(Fetches("missing.zip"), 2);
 }
 
+TEST_F(Update, WithoutTheUpdatePageTheArchivesAreStillCheckedAndTheLoginGoesOn) {
+    Server().Web().Refuse("/update.html");
+    Wait("UILogin/wechatBtn");
+    EXPECT_GE(Fetches("update.html"), 1);
+    EXPECT_EQ(Fetches(kMainList), 1);
+}
+
 TEST_F(Update, AnAppThatIsTooOldChecksNoArchives) {
     Site().appVersion = "2.0.0.0";
     Wait("UILogin/wechatBtn");

@@ -1,4 +1,5 @@
 #include "journeys/fish/fish_journey.h"
+#include "net/protocol/records/fish_play.h"
 #include "practice/fish/fish_record.h"
 
 namespace tidehall {
@@ -79,6 +80,23 @@ TEST_F(CommerceInRoom, TheSkinPanelLeadsToTheDrawWhichTheSeatPays) {
     Click("UILuckyLottor/Back");
     Gone("UILuckyLottor");
     ExpectBackAtTheSeat();
+}
+
+// Level-ups are told to the whole table; only the own one is celebrated, one level above the wire's.
+TEST_F(CommerceInRoom, OnlyTheOwnLevelUpIsCelebrated) {
+    EnterFishRoom();
+    const practice::Player& robot = *Table().AddRobot();
+    Pass(0.5);
+    Table().Broadcast(MDM_GF_GAME, SUB_S_USR_LEL_UP, CMD_S_UsrLelUp{.wChair = robot.chair, .byLel = 30});
+    Table().Broadcast(MDM_GF_GAME, SUB_S_USR_LEL_UP,
+                      CMD_S_UsrLelUp{.wChair = MySeat().chair, .byLel = 12, .dwAwDo = 5, .vAwProp = {.Torpedo = 1}});
+    Wait("renwushengji");
+    Pass(0.5);
+    EXPECT_EQ(Count("renwushengji"), 1);
+    EXPECT_EQ(TextOf("renwushengji/grade"), "13");
+    EXPECT_EQ(Count("renwushengji/UIGoodsItem"), 2);
+    EXPECT_EQ(UserData::Instance().CustomUserData.nUserLevel, 12);
+    Gone("renwushengji");
 }
 
 }  // namespace

@@ -178,6 +178,15 @@ TEST_F(Shop, MonthCardIsBoughtAndPaysOnceADay) {
     Click("UIMonthCard/Get");
     Click("UIMonthCard/closePay");
     LeaveBy("UIMonthCard/closeBtn");
+
+    // Within the hour the card is shown as it was last told, claim taken.
+    const size_t asked = Asked(SUB_GP_MonthCard_Client_Request);
+    Click("UIHall/monthCard_Btn");
+    Click("UIMonthCard/Get");
+    Wait("UIMonthCard/payPanel");
+    EXPECT_EQ(Asked(SUB_GP_MonthCard_Client_Request), asked);
+    Click("UIMonthCard/closePay");
+    LeaveBy("UIMonthCard/closeBtn");
     EXPECT_EQ(Asked(SUB_GP_MonthCardComplete_Client_Request), 1u);
 }
 

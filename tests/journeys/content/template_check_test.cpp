@@ -52,7 +52,7 @@ TEST_F(TemplateCheck, EveryButtonsSoundExists) {
     EXPECT_GT(sounds, 0);
 }
 
-// The table of window names, the named windows, and windows opened by a name as it stands.
+// Every name of the table of windows, the named windows, and windows opened by a name as it stands.
 TEST_F(TemplateCheck, EveryWindowTheCodeNamesHasATemplate) {
     std::set<std::string> names;
     for (const std::smatch& match :
@@ -60,6 +60,9 @@ TEST_F(TemplateCheck, EveryWindowTheCodeNamesHasATemplate) {
         names.insert(match[1]);
     for (const std::smatch& match :
          FindInCode(std::regex(R"re(constexpr const char\* (?:kName|UI\w*) = "([^"]+)")re"), ""))
+        names.insert(match[1]);
+    for (const std::smatch& match :
+         FindInCode(std::regex(R"re(constexpr const char\* \w+ = "([^"]+)")re"), "windows/ui_resouce_path.h"))
         names.insert(match[1]);
     EXPECT_GT(names.size(), 40);
     const std::vector<std::string> templates = Templates::Instance().AllPaths();
@@ -79,22 +82,22 @@ TEST_F(TemplateCheck, EveryPictureFolderOfTheTableHasPictures) {
     EXPECT_GT(folders, 0);
 }
 
-// Each clip of the table that the code plays, and each of a numbered series.
-TEST_F(TemplateCheck, EveryClipTheCodePlaysExists) {
-    std::set<std::string> used;
-    for (const std::smatch& match : FindInCode(std::regex(R"re(AudioConfig::(\w+))re"), "")) used.insert(match[1]);
+// Every clip of the table, and every number of each series: a name is looked up only when something plays it, so a
+// name with nothing behind it would wait, silent, for the moment it belongs to.
+TEST_F(TemplateCheck, EveryClipOfTheTableExists) {
     std::set<std::string> clips;
     for (const std::smatch& match :
-         FindInCode(std::regex(R"re(constexpr const char\* (\w+) = "([^"]+)")re"), "audio/audio_config.h")) {
-        if (used.contains(match[1])) clips.insert(match[2]);
-    }
+         FindInCode(std::regex(R"re(constexpr const char\* \w+ = "([^"]+)")re"), "audio/audio_config.h"))
+        clips.insert(match[1]);
+    int series = 0;
     for (const std::smatch& match :
-         FindInCode(std::regex(R"re(Series (\w+)\{"([^"]+)", (\d+)\})re"), "audio/audio_config.h")) {
-        if (!used.contains(match[1])) continue;
-        for (int number = 0; number < std::stoi(match[3]); ++number)
-            clips.insert(match[2].str() + std::to_string(number));
+         FindInCode(std::regex(R"re(Series \w+\{"([^"]+)", (\d+)\})re"), "audio/audio_config.h")) {
+        for (int number = 0; number < std::stoi(match[2]); ++number)
+            clips.insert(match[1].str() + std::to_string(number));
+        ++series;
     }
-    EXPECT_GT(clips.size(), 50);
+    EXPECT_GT(series, 5);
+    EXPECT_GT(clips.size(), 150);
     for (const std::string& clip : clips) {
         ClipName parsed;
         EXPECT_TRUE(ParseValue(clip, parsed)) << clip << " is no clip";

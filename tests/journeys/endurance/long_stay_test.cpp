@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "base/clock.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/event_system.h"
+#include "framework/audio/audio_mgr.h"
 #include "framework/utils/money_text.h"
 #include "journeys/endurance/full_run.h"
 #include "journeys/fish/fish_journey.h"
@@ -17,9 +19,10 @@ namespace tidehall {
 namespace {
 
 constexpr double kSecondsInFullRun = 30 * 60;
-constexpr int kFewestLaps = 2;
-// The practice server and the log live in this process too, and later laps meet fish and glyphs that the first did not.
-constexpr int64_t kHeapAllowance = 4 << 20;
+constexpr int kFewestLaps = 5;
+// What the heap may gain from the end of the second lap on. Later laps still meet pictures and templates that earlier
+// ones did not, and the practice server and the log live in this process too: together well under 256 KB in 30 minutes.
+constexpr int64_t kHeapAllowance = 256 << 10;
 
 struct TableGame {
     uint16_t kind;
@@ -54,6 +57,21 @@ std::map<std::string, int64_t> CountLiveThings() {
     return counts;
 }
 
+// Clips stay loaded once played, and some are first heard many laps in: a lap that is the first to catch some fish
+// would look like one that leaks. So every clip is played once before the count begins.
+void HearEveryClip() {
+    constexpr std::string_view kFolder = "Assets/HotRes/Music/";
+    for (const std::string& path : Assets::Instance().List(kFolder)) {
+        std::string name = path.substr(kFolder.size());
+        if (name.ends_with(".mp3")) name.resize(name.size() - 4);
+        ASSERT_EQ(AudioMgr::HandlePath(name), path);
+        // What plays already is loaded, and music would stop.
+        if (AudioMgr::PlayingCount(name) > 0) continue;
+        AudioMgr::Play(name);
+        AudioMgr::Stop(name);
+    }
+}
+
 int64_t HeapInUse() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
@@ -71,9 +89,15 @@ protected:
         for (const TableGame& game : kTableGames) PlayARound(game);
         Click("UISmalGame/backBtn");
         LogOutAndIn();
+        ForgetRequests();
     }
 
 private:
+    // The services keep the latest 50,000 requests each for tests to read, and this journey reads none of them.
+    void ForgetRequests() {
+        for (const auto& service : Server().Services()) service->ClearRequests();
+    }
+
     void BrowseTheHall() {
         for (const std::string button : {"profile", "goldAdd", "mail", "rankings", "guild", "tasks"}) {
             Click("UIHall/" + button);
@@ -178,20 +202,23 @@ TEST_F(LongStay, TheGoldStaysTrueAndNothingPilesUp) {
     // Small enough to be shown in full, so that the texts can be held against the ledger.
     Me().SetBalance(practice::Asset::Gold, 500'000);
     LogIn();
+    HearEveryClip();
     const double start = Clock::Current().Monotonic();
     const auto played = [&] { return Clock::Current().Monotonic() - start; };
 
     PlayLap(false);
     const auto firstCounts = CountLiveThings();
-    const int64_t firstHeap = HeapInUse();
+    int64_t secondHeap = 0;
     for (int lap = 2; lap <= kFewestLaps || (IsFullRun() && played() < kSecondsInFullRun); ++lap) {
         SCOPED_TRACE(fmt::format("lap {}", lap));
         PlayLap(lap % 2 == 0);
         const auto counts = CountLiveThings();
         EXPECT_EQ(counts, firstCounts);
-        EXPECT_LE(HeapInUse(), firstHeap + kHeapAllowance);
-        fmt::print("lap {} at {:.0f} s: heap {} KB ({} KB after the first), {}\n", lap, played(), HeapInUse() >> 10,
-                   firstHeap >> 10, testing::PrintToString(counts));
+        const int64_t heap = HeapInUse();
+        if (lap == 2) secondHeap = heap;
+        EXPECT_LE(heap, secondHeap + kHeapAllowance);
+        fmt::print("lap {} at {:.0f} s: heap {} KB ({} KB after the second), {}\n", lap, played(), heap >> 10,
+                   secondHeap >> 10, testing::PrintToString(counts));
     }
 }
 

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
-
+#include "net/protocol/counting_bytes.h"
 #include "net/protocol/games/car_race.h"
 #include "net/protocol/games/niuniu.h"
+#include "net/protocol/games/pai_gow.h"
+#include "net/protocol/games/ten_half.h"
 
 namespace tidehall {
 namespace {
@@ -18,20 +19,6 @@ static_assert(kWireSize<car::CMD_S_PlaceJettons> == 15 && kWireSize<car::CMD_S_G
 static_assert(kWireSize<hundred::CMD_S_ChangeBanker> == 14 && kWireSize<hundred::CMD_S_PlaceJettonFail> == 12);
 static_assert(kWireSize<hundred::CMD_S_CancelBanker> == 70 && kWireSize<hundred::CMD_S_UpdateOccupySeat> == 16);
 static_assert(kWireSize<hundred::CMD_S_OccupySeat_result> == 16);
-
-// Each byte of the payload is its own offset, so a field's lowest byte tells where it was read.
-template <class Record>
-Record FromCountingBytes() {
-    Bytes payload(kWireSize<Record>);
-    std::iota(payload.begin(), payload.end(), uint8_t{0});
-    return Deserialize<Record>(payload);
-}
-
-std::vector<int> Offsets(auto... fields) {
-    return {static_cast<uint8_t>(fields)...};
-}
-
-using Places = std::vector<int>;
 
 TEST(HundredRecords, NiuniuFieldsLieWhereTheServerPutsThem) {
     const auto free = FromCountingBytes<niuniu::CMD_S_StatusFree>();
@@ -77,6 +64,50 @@ TEST(HundredRecords, SharedFieldsLieWhereTheServerPutsThem) {
     EXPECT_EQ(
         ByteArray(hundred::CMD_C_PlaceJetton{.cbJettonArea = 3, .lJettonScore = 1000, .isContinuePlaceJetton = 1}),
         (Bytes{3, 0xE8, 3, 0, 0, 0, 0, 0, 0, 1}));
+}
+
+// Pai-gow and ten-and-a-half order some fields otherwise than niuniu does, with the same sizes.
+TEST(HundredRecords, BankerTableFieldsLieWhereTheServerPutsThem) {
+    const auto paiGowBet = FromCountingBytes<hlzz::CMD_S_PlaceJetton>();
+    const auto tenHalfBet = FromCountingBytes<sdb::CMD_S_PlaceJetton>();
+    EXPECT_EQ(Offsets(paiGowBet.lJettonScore, paiGowBet.bIsAndroid, paiGowBet.wDelay, tenHalfBet.lJettonScore,
+                      tenHalfBet.wDelay, tenHalfBet.cbAndroid),
+              (Places{3, 11, 12, 3, 11, 13}));
+
+    const auto paiGowEnd = FromCountingBytes<hlzz::CMD_S_GameEnd>();
+    EXPECT_EQ(paiGowEnd.cbTableCardArray, (hlzz::Hands{{{1, 2}, {3, 4}, {5, 6}, {7, 8}}}));
+    EXPECT_EQ(paiGowEnd.bcFirstCard, 0x0B0A);
+    EXPECT_EQ(Offsets(paiGowEnd.wCurrentBanker, paiGowEnd.lBankerScore, paiGowEnd.nBankerTime, paiGowEnd.lUserScore),
+              (Places{12, 14, 30, 34}));
+    const auto paiGowFree = FromCountingBytes<hlzz::CMD_S_GameFree>();
+    EXPECT_EQ(Offsets(paiGowFree.wCurrentBanker, paiGowFree.nBankerTime, paiGowFree.bStressCfg), (Places{1, 3, 7}));
+    const auto change = FromCountingBytes<hlzz::CMD_S_ChangeBanker>();
+    EXPECT_EQ(Offsets(change.cbApplyCnt, change.ApplyUserArray[0], change.wLastBankerUser), (Places{10, 11, 71}));
+    const auto paiGowPlay = FromCountingBytes<hlzz::CMD_S_StatusPlay>();
+    EXPECT_EQ(Offsets(paiGowPlay.cbTableCardArray[0][0], paiGowPlay.wBankerUser, paiGowPlay.bEnableSysBanker,
+                      paiGowPlay.cbTimeLeave),
+              (Places{144, 152, 172, 205}));
+
+    const auto tenHalfStart = FromCountingBytes<sdb::CMD_S_GameStart>();
+    EXPECT_EQ(Offsets(tenHalfStart.cbTimeLeave, tenHalfStart.wBankerUser, tenHalfStart.lBankerScore),
+              (Places{1, 6, 8}));
+    const auto tenHalfEnd = FromCountingBytes<sdb::CMD_S_GameEnd>();
+    EXPECT_EQ(Offsets(tenHalfEnd.cbBankerCardCount, tenHalfEnd.cbUserCardArray[0], tenHalfEnd.cbUserCardPoint,
+                      tenHalfEnd.lBankerScore, tenHalfEnd.nBankerTime, tenHalfEnd.lAllJettonScore),
+              (Places{6, 8, 14, 15, 31, 51}));
+    const auto tenHalfPlay = FromCountingBytes<sdb::CMD_S_StatusPlay>();
+    EXPECT_EQ(Offsets(tenHalfPlay.cbBankerCardCount, tenHalfPlay.wBankerUser, tenHalfPlay.lBankerCurGameScore,
+                      tenHalfPlay.cbTimeLeave),
+              (Places{45, 54, 74, 115}));
+    const auto tenHalfFree = FromCountingBytes<sdb::CMD_S_StatusFree>();
+    EXPECT_EQ(Offsets(tenHalfFree.lBankerCurGameScore, tenHalfFree.bEnableSysBanker), (Places{29, 37}));
+    EXPECT_EQ(Offsets(FromCountingBytes<sdb::CMD_S_BackCard>().cbTimeLeave,
+                      FromCountingBytes<sdb::CMD_S_StopCard>().wChairID),
+              (Places{3, 2}));
+
+    EXPECT_EQ(ByteArray(hlzz::CMD_C_PlaceJetton{.cbJettonArea = 2, .lJettonScore = 1000}),
+              (Bytes{2, 0xE8, 3, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ByteArray(hlzz::CMD_C_UserContinueBet{.wChairId = 0x0102}), (Bytes{2, 1}));
 }
 
 }  // namespace

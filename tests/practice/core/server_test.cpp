@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 
@@ -48,6 +52,39 @@ TEST(PracticeWeb, EndsWhileARequestWaits) {
     EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
     server.reset();
     EXPECT_THAT(answer.get(), testing::AnyOf("503", "no answer"));
+}
+
+// The client opens a connection for each avatar of a table at once. A connection that found the queue of connections
+// full would try again only after a second.
+TEST(PracticeWeb, TakesManyConnectionsAtOnce) {
+    constexpr int kConnections = 24;
+    constexpr int kPatienceMs = 500;
+    Server server;
+    const std::string url = server.Web().Url();
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<pollfd> sockets;
+    for (int i = 0; i < kConnections; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(socket, 0);
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        sockets.push_back({.fd = socket, .events = POLLOUT});
+    }
+    const double deadline = Clock::Current().Monotonic() + kPatienceMs / 1000.0;
+    std::vector<pollfd> waiting = sockets;
+    while (!waiting.empty() && Clock::Current().Monotonic() < deadline) {
+        ::poll(waiting.data(), waiting.size(), kPatienceMs);
+        std::erase_if(waiting, [](const pollfd& socket) { return socket.revents != 0; });
+    }
+    EXPECT_EQ(waiting.size(), 0u) << "connections still waiting";
+    for (const pollfd& socket : sockets) {
+        int error = -1;
+        socklen_t size = sizeof error;
+        ::getsockopt(socket.fd, SOL_SOCKET, SO_ERROR, &error, &size);
+        EXPECT_EQ(error, 0);
+        ::close(socket.fd);
+    }
 }
 
 TEST(PracticeTimers, RunInOrderAndEndWithTheirOwner) {

@@ -49,6 +49,7 @@ void SeaFloor::Draw(DrawList& list) {
     DrawPainting(list);
     DrawLight(list);
     DrawBubbles(list);
+    DrawShadow(list);
 }
 
 float SeaFloor::Aspect() const {
@@ -107,6 +108,22 @@ void SeaFloor::DrawBubbles(DrawList& list) const {
                          Color().WithAlpha(kOpacity * std::sin(age * kPi)));
         }
     }
+}
+
+void SeaFloor::DrawShadow(DrawList& list) const {
+    constexpr float kWidth = 0.08f, kDarkest = 0.75f;
+    constexpr Color kShade = Color::Rgb(0x020A1C);
+    const Vec2 width{kWidth / Aspect(), kWidth};
+    std::array<Vertex, 10> ring;
+    for (int i = 0; i < 5; ++i) {
+        // Round the edge from the bottom left, and back to it.
+        const int turn = i % 4;
+        const Vec2 corner{turn >= 2 ? 0.5f : -0.5f, turn == 1 || turn == 2 ? 0.5f : -0.5f};
+        const Vec2 outward{corner.x > 0 ? 1.f : -1.f, corner.y > 0 ? 1.f : -1.f};
+        ring[2 * i] = {.position = {corner, 0}, .color = kShade.WithAlpha(kDarkest)};
+        ring[2 * i + 1] = {.position = {corner + outward * width, 0}, .color = kShade.WithAlpha(0)};
+    }
+    list.AddStrip(Paint(), ring);
 }
 
 }  // namespace tidehall

@@ -32,6 +32,8 @@ private:
     void DrawPainting(DrawList& list) const;
     void DrawLight(DrawList& list) const;
     void DrawBubbles(DrawList& list) const;
+    // A soft shadow just outside the edges. A floor fills the screen, so it shows only while floors change places.
+    void DrawShadow(DrawList& list) const;
 
     Sprite m_light;
     Sprite m_bubble;

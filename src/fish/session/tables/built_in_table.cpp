@@ -6,7 +6,14 @@
 namespace tidehall {
 
 Json LoadBuiltInTable(std::string_view path) {
-    const std::optional<std::string> text = Assets::Instance().ReadText(std::string(path) + ".json");
+    return ParseBuiltInTable(path, ReadBuiltInTable(path));
+}
+
+std::optional<std::string> ReadBuiltInTable(std::string_view path) {
+    return Assets::Instance().ReadText(std::string(path) + ".json");
+}
+
+Json ParseBuiltInTable(std::string_view path, const std::optional<std::string>& text) {
     std::string error = "there is no such table";
     const Json table = text ? Json::Parse(*text, &error) : Json();
     if (!table) Log::Error("{}: {}", path, error);

@@ -1,6 +1,7 @@
 // The base of the fish room's tables: JSON resources that are loaded on first use and then only read.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,22 +15,43 @@ namespace tidehall {
 
 // The path has no ".json". A missing or broken table is logged and reads as empty.
 Json LoadBuiltInTable(std::string_view path);
+// The same in two parts: the reading, on the main thread, and the parse, on any.
+std::optional<std::string> ReadBuiltInTable(std::string_view path);
+Json ParseBuiltInTable(std::string_view path, const std::optional<std::string>& text);
 
 // A Table names its resource in `kPath` and has `static Table FromJson(const Json&)`.
 template <class Table>
 class BuiltInTable {
 public:
     static const Table& Instance() {
-        std::optional<Table>& table = Holder::Instance().table;
-        if (!table) table.emplace(Table::FromJson(LoadBuiltInTable(Table::kPath)));
-        return *table;
+        Holder& holder = Holder::Instance();
+        if (!holder.table) {
+            holder.table.emplace(holder.early.valid() ? holder.early.get()
+                                                      : Table::FromJson(LoadBuiltInTable(Table::kPath)));
+        }
+        return *holder.table;
+    }
+
+    // Reads the resource now and makes the table on a thread of its own, so that the first use of a large table does
+    // not hold up a frame. Its FromJson may use nothing but the JSON and the log.
+    static void Preload() {
+        Holder& holder = Holder::Instance();
+        if (holder.table || holder.early.valid()) return;
+        holder.early = std::async(std::launch::async, [text = ReadBuiltInTable(Table::kPath)] {
+            return Table::FromJson(ParseBuiltInTable(Table::kPath, text));
+        });
     }
 
     // Stands in for the resource. Nothing may still point into the table before it.
-    static void Install(Table table) { Holder::Instance().table.emplace(std::move(table)); }
+    static void Install(Table table) {
+        Holder& holder = Holder::Instance();
+        holder.early = {};
+        holder.table.emplace(std::move(table));
+    }
 
 private:
     struct Holder : Singletion<Holder> {
+        std::future<Table> early;
         std::optional<Table> table;
     };
 };

@@ -319,7 +319,7 @@ void UIGameSDB::DelayShowScore() {
     m_scoreLater.Stop();
     const std::optional<CMD_S_GameEnd> end = std::exchange(m_gameEnd, std::nullopt);
     if (!end) return;
-    m_ScoreAni->SetNumber(end->lUserScore);
+    m_ScoreAni->SetText(fmt::format("{}{}", end->lUserScore > 0 ? "+" : "", end->lUserScore));
     m_ScoreAni->GetComponent<Animator>()->Play("m_Score", 0);
     m_contintBet->SetText(fmt::format("连庄次数{}", end->nBankerTime));
     if (m_bankerInfo) ShowBankerGold(AddMoney(m_bankerInfo->LScore(), end->lBankerScore));
