@@ -202,6 +202,12 @@ void DrawList::ClipPlaced(std::span<const uint16_t> triangles) {
     }
 }
 
+void DrawList::AddStrip(const Paint& paint, std::span<const Vertex> vertices) {
+    const size_t indexCount = vertices.size() < 3 ? 0 : 3 * (vertices.size() - 2);
+    for (size_t i = m_strip.size(); i < indexCount; ++i) m_strip.push_back(i / 3 + i % 3);
+    AddMesh(paint, vertices, std::span(m_strip).first(indexCount));
+}
+
 void DrawList::AddQuad(const Paint& paint, const Quad& quad) {
     AddMesh(paint, quad, kQuadTriangles);
 }

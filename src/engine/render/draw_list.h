@@ -81,6 +81,7 @@ public:
 
     void AddMesh(const Paint& paint, std::span<const Vertex> vertices, std::span<const uint16_t> triangles);
     // Pairs of vertices, one from each edge of a ribbon.
+    void AddStrip(const Paint& paint, std::span<const Vertex> vertices);
     void AddQuad(const Paint& paint, const Quad& quad);
     void AddRect(const Paint& paint, const Rect& rect, const Vec4& uv, const Color& color);
     // Here the quad's uv are fractions of the sprite as for SpriteUv, and beyond 0 to 1 the sprite repeats.
@@ -113,6 +114,7 @@ private:
     // Scratch space, kept so that a frame allocates nothing.
     std::vector<ScreenVertex> m_placed;
     std::vector<uint16_t> m_clipped;
+    std::vector<uint16_t> m_strip;
 };
 
 }  // namespace tidehall
