@@ -166,6 +166,8 @@ Scene TenHalfTable::CommonScene() const {
 void TenHalfTable::TellScene(Player& to) {
     if (Status() == kFree) return to.Send(MDM_GF_FRAME, SUB_GF_GAME_SCENE, CommonScene<CMD_S_StatusFree>());
     auto scene = CommonScene<CMD_S_StatusPlay>();
+    scene.lAllJettonScore = SumMoney(Totals());
+    scene.lUserJettonScore = SumMoney(StakesOf(to));
     scene.cbBankerCardCount = m_bankers.count;
     to.Send(MDM_GF_FRAME, SUB_GF_GAME_SCENE, scene);
 }

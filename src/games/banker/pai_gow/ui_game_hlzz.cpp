@@ -76,9 +76,13 @@ void UIGameHLZZ::ShowQueueToast(std::string_view text) {
 void UIGameHLZZ::RebuildPlay(const CMD_S_StatusPlay& scene, bool isBetting) {
     ShowSceneBanker(scene);
     m_jettonCount = scene.lAllJettonScore;
+    m_ownJettonCount = scene.lUserJettonScore;
     ShowSums();
     if (!isBetting) return ShowClearingState(scene.cbTimeLeave);
     ShowBetState(scene.cbTimeLeave);
+    const int64_t free = SubtractMoney(OwnGold(), SumMoney(m_ownJettonCount));
+    ShowOwnGold(free);
+    ShowChouMaBtn(free);
     if (scene.bEnableSysBanker == 1) {
         m_remainBet->SetText("0");
     } else if (scene.wBankerUser == INVALID_CHAIR) {
