@@ -161,9 +161,9 @@ TEST_F(TenAndAHalf, ABettingRoundThatIsJoinedCountsTheBetsAlreadyLaid) {
     SitDown();
     EXPECT_EQ(TextOf("playerBet"), "10000");
     EXPECT_EQ(TextOf("mm_Gold"), GameUtils::MoneyGetStr(kGold - 10'000));
-    Until([&] { return TextOf("allBet") == std::to_string(practice::SumOf(Table().Totals())); });
+    Until([&] { return TextOf("allBet") == std::to_string(SumMoney(Table().Totals())); });
     const int64_t cap = Table().BankerGold() / 3;
-    EXPECT_EQ(TextOf("remainBet"), GameUtils::MoneyToNum(cap - practice::SumOf(Table().Totals())));
+    EXPECT_EQ(TextOf("remainBet"), GameUtils::MoneyToNum(cap - SumMoney(Table().Totals())));
 }
 
 TEST_F(TenAndAHalf, ItCanBeEnteredInEachPhaseAndLeftInMidDeal) {
