@@ -5,6 +5,8 @@
 #include "engine/scene_fixture.h"
 #include "fish/session/fish/fish.h"
 #include "fish/session/paths/path_group.h"
+#include "fish/session/room/room_config.h"
+#include "fish/session/room/room_restore.h"
 #include "fish/session/views/world_effects.h"
 #include "fish/session/world/outcomes.h"
 #include "net/protocol/records/fish_requests.h"
@@ -195,6 +197,41 @@ TEST_F(FishGameTest, ATorpedoKillsTheVulnerableFishNearItUnlessTheWorldIsReset) 
     outcomes->OnUseTorpedo({.wCnt = 1});
     EXPECT_THAT(survivors(), testing::AllOf(testing::Lt(15u), testing::Ge(9u)));
     EXPECT_TRUE(IsAlive(20));
+}
+
+// A room joined while it runs shows what its status names, and no more.
+TEST_F(FishGameTest, AStatusRestoresItsFishOrItsTide) {
+    const auto restore = [&](std::vector<CMD_Fish> fish, uint32_t tideLeft, const RoomConfig& config) {
+        world->ResetData();
+        CMD_S_GameStatus status{.ScenceLeftTime = tideLeft};
+        status.Fishs = std::move(fish);
+        RestoreFish(status, config, *world);
+        for (int frame = 0; frame < 4; ++frame) Frame();
+        std::vector<int> shown;
+        for (int id = 1; id <= 5; ++id) {
+            if (world->GetFish(id, false)) shown.push_back(id);
+        }
+        return shown;
+    };
+    const CMD_Fish first{.FishKind = HAIGUI, .FishID = 1}, second{.FishKind = XIAOHUANGYU, .FishID = 2};
+    const CMD_Fish snake{.FishKind = SHEWANG, .FishID = 3, .CurHP = 5, .TotalHP = 5};
+    const CMD_Fish laterSnake{.FishKind = SHEWANG, .FishID = 4, .CurHP = 5, .TotalHP = 5};
+
+    EXPECT_THAT(restore({first, second}, 0, {}), ElementsAre(1, 2));
+    EXPECT_THAT(restore({first, snake, second, laterSnake}, 0, {}), ElementsAre(4)) << "the field is cleared for it";
+
+    // A tide: the kinds come from the room's configuration, and the fish find their places by number.
+    CMD_S_GameConfig record;
+    record.vASP.emplace_back().mSceneFishPramAry.push_back({.FishType = static_cast<int>(HAIGUI), .Count = 2});
+    const RoomConfig config(record);
+    const CMD_Fish inTide{.FishKind = HAIGUI, .FishID = 5, .ScenceNum = 1}, beyond{.FishKind = HAIGUI, .ScenceNum = 2};
+    EXPECT_THAT(restore({first, inTide}, 30, {}), IsEmpty()) << "a tide without its parameters";
+    EXPECT_FALSE(world->IsFishTideSpecial());
+    EXPECT_THAT(restore({beyond}, 30, config), IsEmpty());
+    EXPECT_FALSE(world->IsFishTideSpecial()) << "no fish has a place in it";
+    restore({first, inTide}, 30, config);
+    EXPECT_TRUE(world->IsFishTideSpecial());
+    EXPECT_FALSE(world->GetFish(1, false)) << "a fish outside the tide stays away";
 }
 
 }  // namespace
