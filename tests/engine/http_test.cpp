@@ -59,6 +59,8 @@ TEST_F(HttpTest, FailuresAreAnswers) {
     for (const std::string& url : {m_site + "/to-file", std::string("file:///etc/passwd"), std::string()}) {
         EXPECT_FALSE(Fetch(url).Ok()) << url;
     }
+    // Without an address in front, a file name is not taken for a host.
+    EXPECT_EQ(Fetch("mainVersion.txt").error, "not a web address");
 }
 
 TEST_F(HttpTest, TheTimeLimitFollowsTheClock) {

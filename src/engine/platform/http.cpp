@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
+constexpr const char* kNoAddress = "not a web address";
 
 std::string EscapeUrl(std::string_view url) {
     std::string escaped;
@@ -19,6 +20,10 @@ std::string EscapeUrl(std::string_view url) {
         escaped += c <= ' ' || c > '~' ? fmt::format("%{:02X}", c) : std::string(1, static_cast<char>(c));
     }
     return escaped;
+}
+
+bool IsWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
 }
 
 bool IsLoopback(const std::string& url) {
@@ -53,7 +58,13 @@ struct Http::Request {
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         if (IsLoopback(url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+        // A path with no address in front, as when no download folder is set, would be looked up as a host name.
+        if (!IsWebAddress(url)) {
+            Finish(CURLE_URL_MALFORMAT);
+            response.error = kNoAddress;
+        } else if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+            Finish(CURLE_FAILED_INIT);
+        }
     }
 
     ~Request() {
