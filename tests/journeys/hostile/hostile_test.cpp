@@ -152,8 +152,10 @@ protected:
             if (m_forgers[socket].KnowsOnlyBlanks(key)) blank += name;
         }
         std::cout << GetParam().name << ": " << heard << " of " << m_targets.size()
-                  << " handlers have a genuine sample. None for:" << unheard << ". Only blank ones for:" << blank
-                  << '\n';
+                  << " handlers have a genuine sample.";
+        if (!unheard.empty()) std::cout << " None for:" << unheard << '.';
+        if (!blank.empty()) std::cout << " Only blank ones for:" << blank << '.';
+        std::cout << '\n';
     }
 
     // With a new client and a new server, so that no visit inherits the damage of the last.
