@@ -22,6 +22,13 @@ constexpr int64_t SubtractMoney(int64_t a, int64_t b) {
     return __builtin_sub_overflow(a, b, &difference) ? (b < 0 ? kMostMoney : -kMostMoney) : difference;
 }
 
+// Adds up a range of amounts, stopping at the ends of the range as AddMoney does.
+constexpr int64_t SumMoney(const auto& amounts) {
+    int64_t sum = 0;
+    for (const int64_t amount : amounts) sum = AddMoney(sum, amount);
+    return sum;
+}
+
 constexpr int64_t MultiplyMoney(int64_t a, int64_t b) {
     int64_t product = 0;
     return __builtin_mul_overflow(a, b, &product) ? ((a < 0) != (b < 0) ? -kMostMoney : kMostMoney) : product;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/checked.h"
 #include "base/files.h"
 #include "base/md5.h"
@@ -30,6 +32,8 @@ TEST(Money, NeverWraps) {
     EXPECT_EQ(AddMoney(kMostMoney, 1), kMostMoney);
     EXPECT_EQ(SubtractMoney(-kMostMoney, 5), -kMostMoney);
     EXPECT_EQ(MultiplyMoney(kMostMoney, -2), -kMostMoney);
+    EXPECT_EQ(SumMoney(std::vector<int64_t>{kMostMoney, 7, kMostMoney}), kMostMoney);
+    EXPECT_EQ(SumMoney(std::vector<int64_t>{3, -5, 4}), 2);
     EXPECT_EQ(Saturate<uint16_t>(70000), 65535);
 }
 

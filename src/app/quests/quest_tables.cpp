@@ -13,9 +13,11 @@ void QuestDataItem::ToConfig(const ConfigTool& data) {
     data.Safe2Value("format_desc_", format_desc_);
     data.Safe2Value("desc_param_", desc_param_);
     data.Safe2Value("cond_count_", cond_count_);
+    data.Safe2Value("cond_param_", cond_param_);
 }
 
 std::shared_ptr<const QuestDataItem> QuestData::GetQuestDataById(int id) {
+    if (!ConfigManager::Get<QuestData>()) Log::Warning("QuestData no items");
     return ConfigManager::Find<QuestData>(&QuestDataItem::id_, id);
 }
 
@@ -35,6 +37,7 @@ void QuestAwardDataItem::Item::ToConfig(const ConfigTool& data) {
 
 void QuestAwardDataItem::ToConfig(const ConfigTool& data) {
     data.Safe2Value("id_", id_);
+    data.Safe2Value("award_mode_", award_mode_);
     data.Safe2Value("items_", items_);
 }
 
@@ -47,6 +50,10 @@ void QuestAwardData::ToConfig(const ConfigTool& data) {
 }
 
 std::shared_ptr<const QuestAwardDataItem> QuestAwardData::GetItemById(int id) {
+    if (!ConfigManager::Get<QuestAwardData>()) {
+        Log::Warning("QuestAwardData no items");
+        return nullptr;
+    }
     auto row = ConfigManager::Find<QuestAwardData>(&QuestAwardDataItem::id_, id);
     if (!row) Log::Warning("QuestAwardData no items of id:{}", id);
     return row;
@@ -58,11 +65,20 @@ std::vector<QuestAwardDataItem::Item> QuestAwardData::ItemsOfQuest(int questId) 
     return award ? award->items_ : std::vector<QuestAwardDataItem::Item>();
 }
 
+void TimeLimitDataItem::Random_Time_Item::ToConfig(const ConfigTool& data) {
+    data.Safe2Value("fix_time_", fix_time_);
+    data.Safe2Value("random_time_", random_time_);
+}
+
 void TimeLimitDataItem::Tasks::ToConfig(const ConfigTool& data) {
+    data.Safe2Value("id_", id_);
+    data.Safe2Value("count_", count_);
+    data.Safe2Value("score_", score_);
     data.Safe2Value("fish_types_", fish_types_);
 }
 
 void TimeLimitDataItem::ToConfig(const ConfigTool& data) {
+    data.Safe2Value("random_time_", random_time_);
     data.Safe2Value("time_limit_", time_limit_);
     data.Safe2Value("award_score_", award_score_);
     data.Safe2Value("tasks_", tasks_);
@@ -70,6 +86,7 @@ void TimeLimitDataItem::ToConfig(const ConfigTool& data) {
 
 std::shared_ptr<const TimeLimitDataItem> TimeLimitData::TimeLimitID(int id) {
     const auto table = ConfigManager::Get<TimeLimitData>();
+    if (!table || table->items.empty()) Log::Warning("TipsData no items");
     if (id != 0 || !table || table->items.empty()) return nullptr;
     return {table, &table->items.front()};
 }

@@ -18,6 +18,8 @@ struct QuestDataItem {
     std::string desc_param_;
     // The progress that finishes the quest; for an activity box, the points at which it opens.
     int cond_count_ = 0;
+    // The server's own condition; the client only keeps it.
+    std::string cond_param_;
 
     void ToConfig(const ConfigTool& data);
 };
@@ -40,6 +42,7 @@ struct QuestAwardDataItem {
     };
 
     int id_ = 0;
+    int award_mode_ = 0;  // the server's, kept only
     std::vector<Item> items_;
 
     void ToConfig(const ConfigTool& data);
@@ -56,13 +59,25 @@ struct QuestAwardData : ConfigTable<QuestAwardDataItem> {
 };
 
 struct TimeLimitDataItem {
+    // When the server starts a task; the client only keeps it.
+    struct Random_Time_Item {
+        int fix_time_ = 0;
+        int random_time_ = 0;
+
+        void ToConfig(const ConfigTool& data);
+    };
+
     // One target slot. The server picks among its fish kinds by index.
     struct Tasks {
+        int id_ = 0;
+        int count_ = 0;
+        int score_ = 0;
         std::vector<int> fish_types_;
 
         void ToConfig(const ConfigTool& data);
     };
 
+    std::vector<Random_Time_Item> random_time_;
     int time_limit_ = 0;  // seconds
     int award_score_ = 0;
     std::vector<Tasks> tasks_;

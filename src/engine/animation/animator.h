@@ -32,7 +32,6 @@ public:
     // These start the clip that names them in `on` or `when`, if there is one.
     void SetTrigger(std::string_view trigger);
     void SetInteger(std::string_view parameter, int value);
-    void SetBool(std::string_view parameter, bool value) { SetInteger(parameter, value); }
 
     // Empty when there is none. A clip that has ended stays the current one, at its last pose.
     std::string_view CurrentClip() const;
@@ -43,9 +42,6 @@ public:
     // 0 for a clip that does not exist.
     float ClipLength(std::string_view name) const;
     std::vector<std::string> ClipNames() const;
-
-    float Speed() const { return m_speed; }
-    void SetSpeed(float speed) { m_speed = speed; }
 
     std::string TemplateFault() const override;
 

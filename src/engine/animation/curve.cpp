@@ -46,12 +46,4 @@ bool ParseValue(std::string_view text, Curve& value) {
     return true;
 }
 
-Vec3 SplinePoint(const std::vector<Vec3>& points, float t) {
-    const int last = static_cast<int>(points.size()) - 1;
-    const float along = Clamp01(t) * static_cast<float>(last);
-    const int span = std::max(0, std::min(static_cast<int>(along), last - 1));
-    const auto at = [&](int offset) { return points[std::clamp(span + offset, 0, last)]; };
-    return Hermite(at(0), (at(1) - at(-1)) * 0.5f, at(1), (at(2) - at(0)) * 0.5f, along - static_cast<float>(span));
-}
-
 }  // namespace tidehall

@@ -28,7 +28,4 @@ private:
 // "0 0, 0.4 1, 1 0"
 bool ParseValue(std::string_view text, Curve& value);
 
-// The point at `t` (0 to 1) on a Catmull-Rom spline through all the points, of which there is at least one.
-Vec3 SplinePoint(const std::vector<Vec3>& points, float t);
-
 }  // namespace tidehall

@@ -79,12 +79,6 @@ Tween AlongAxis(Node* node, int axis, float to, float seconds) {
         node, [=] { return node->LocalPosition()[axis]; }, set, to, seconds);
 }
 
-Tween AlongPath(Node* node, void (Node::*set)(Vec3), std::vector<Vec3> points, float seconds) {
-    if (points.empty()) return {};
-    return Tween::Value(node, 0, 1, seconds,
-                        [node, set, points = std::move(points)](float t) { (node->*set)(SplinePoint(points, t)); });
-}
-
 }  // namespace
 
 Tween Tween::Start(const Owner* target, float seconds, std::function<void(float)> apply) {
@@ -112,24 +106,8 @@ Tween Tween::AnchoredMove(NodeRef target, Vec2 to, float seconds) {
     return OfNode<Vec2>(target.node, &Node::AnchoredPosition, &Node::SetAnchoredPosition, to, seconds);
 }
 
-Tween Tween::WorldMove(NodeRef target, Vec3 to, float seconds) {
-    return OfNode<Vec3>(target.node, &Node::WorldPosition, &Node::SetWorldPosition, to, seconds);
-}
-
-Tween Tween::LocalPath(NodeRef target, std::vector<Vec3> points, float seconds) {
-    return AlongPath(target.node, &Node::SetLocalPosition, std::move(points), seconds);
-}
-
-Tween Tween::WorldPath(NodeRef target, std::vector<Vec3> points, float seconds) {
-    return AlongPath(target.node, &Node::SetWorldPosition, std::move(points), seconds);
-}
-
 Tween Tween::Scale(NodeRef target, Vec3 to, float seconds) {
     return OfNode<Vec3>(target.node, &Node::LocalScale, &Node::SetLocalScale, to, seconds);
-}
-
-Tween Tween::Resize(NodeRef target, Vec2 to, float seconds) {
-    return OfNode<Vec2>(target.node, &Node::Size, &Node::SetSize, to, seconds);
 }
 
 Tween Tween::Rotate(NodeRef target, Vec3 toDegrees, float seconds) {
@@ -138,13 +116,6 @@ Tween Tween::Rotate(NodeRef target, Vec3 toDegrees, float seconds) {
                      if (!from) from = node->LocalRotation();
                      node->SetLocalRotation(glm::slerp(*from, to, t));
                  });
-}
-
-Tween Tween::RotateBy(NodeRef target, Vec3 degrees, float seconds) {
-    return Start(target.node, seconds, [node = target.node, degrees, from = std::optional<Quat>()](float t) mutable {
-        if (!from) from = node->LocalRotation();
-        node->SetLocalRotation(*from * EulerToQuat(degrees * t));
-    });
 }
 
 Tween Tween::Value(const Owner* target, float from, float to, float seconds, std::function<void(float)> set) {
@@ -182,10 +153,6 @@ Tween Tween::SetLoops(int count, Loop loop) const {
 Tween Tween::OnComplete(Callback<> call) const {
     if (TweenJob* job = Running()) job->onComplete = std::move(call);
     return *this;
-}
-
-void Tween::Complete() const {
-    if (TweenJob* job = Running()) job->Finish();
 }
 
 }  // namespace tidehall

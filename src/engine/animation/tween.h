@@ -37,17 +37,10 @@ public:
     static Tween LocalMoveX(NodeRef target, float to, float seconds);
     static Tween LocalMoveY(NodeRef target, float to, float seconds);
     static Tween AnchoredMove(NodeRef target, Vec2 to, float seconds);
-    static Tween WorldMove(NodeRef target, Vec3 to, float seconds);
-    // Along a smooth line through the points, starting at the first.
-    static Tween LocalPath(NodeRef target, std::vector<Vec3> points, float seconds);
-    static Tween WorldPath(NodeRef target, std::vector<Vec3> points, float seconds);
     static Tween Scale(NodeRef target, Vec3 to, float seconds);
     static Tween Scale(NodeRef target, float to, float seconds) { return Scale(target, Vec3(to), seconds); }
-    static Tween Resize(NodeRef target, Vec2 to, float seconds);
     // The short way round to these angles.
     static Tween Rotate(NodeRef target, Vec3 toDegrees, float seconds);
-    // By this much, however many turns that is.
-    static Tween RotateBy(NodeRef target, Vec3 degrees, float seconds);
 
     // For anything with Alpha and SetAlpha.
     template <class T>
@@ -55,14 +48,6 @@ public:
         T* object = target.Get();
         return Property<float>(
             object, [object] { return object->Alpha(); }, [object](float a) { object->SetAlpha(a); }, to, seconds);
-    }
-
-    // For anything with GetColor and SetColor.
-    template <class T>
-    static Tween Tint(const Handle<T>& target, Color to, float seconds) {
-        T* object = target.Get();
-        return Property<Color>(
-            object, [object] { return object->GetColor(); }, [object](Color c) { object->SetColor(c); }, to, seconds);
     }
 
     // Hands each step's number to `set`; the last is exactly `to`.
@@ -83,8 +68,6 @@ public:
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int count, Loop loop = Loop::Restart) const;
     Tween OnComplete(Callback<> call) const;
-    // Jumps to the end and completes.
-    void Complete() const;
 
 private:
     using Task::Task;

@@ -35,10 +35,6 @@ Json Json::Parse(std::string_view text, std::string* error) {
     return {};
 }
 
-bool Json::IsNull() const {
-    return Unwrap(m_value).is_null();
-}
-
 bool Json::IsObject() const {
     return Unwrap(m_value).is_object();
 }

@@ -20,7 +20,6 @@ public:
 
     // Whether there is a value; a JSON null is one.
     explicit operator bool() const { return m_value != nullptr; }
-    bool IsNull() const;
     bool IsObject() const;
     bool IsArray() const;
 

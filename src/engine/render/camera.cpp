@@ -55,11 +55,6 @@ void Camera::OnDestroy() {
     if (Cameras* cameras = Cameras::Existing()) std::erase(cameras->byOrder, this);
 }
 
-void Camera::SetOrder(int order) {
-    m_order = order;
-    Cameras::Instance().Sort();
-}
-
 Vec2 Camera::PixelSize() const {
     return m_target ? m_target->Size() : Screen::Instance().Size();
 }

@@ -30,13 +30,10 @@ public:
 
     // Half the height of the view, in world units.
     float HalfHeight() const { return m_halfHeight; }
-    void SetHalfHeight(float halfHeight) { m_halfHeight = halfHeight; }
     // Cameras of higher order draw on top.
     int Order() const { return m_order; }
-    void SetOrder(int order);
     // The first camera to draw clears the picture to its colour.
     Color ClearColor() const { return m_clearColor; }
-    void SetClearColor(Color color) { m_clearColor = color; }
     // With a target the camera draws into it every frame, and not to the screen.
     const std::shared_ptr<Texture>& Target() const { return m_target; }
     void SetTarget(std::shared_ptr<Texture> target) { m_target = std::move(target); }

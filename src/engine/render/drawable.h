@@ -24,7 +24,6 @@ public:
     virtual void Enclose(DrawList&) {}
 
     int SortingOrder() const { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
 
 private:
     int m_sortingOrder = 0;

@@ -80,10 +80,6 @@ float Font::Advance(char32_t code, float size, bool bold) {
     return (m_atlas->Advance(code) + (bold ? GlyphAtlas::kBoldness : 0)) * size;
 }
 
-bool Font::Has(char32_t code) const {
-    return m_atlas->Has(code);
-}
-
 void Font::Draw(DrawList& list, std::span<const PlacedGlyph> glyphs, const FontStyle& style) {
     if (!(style.size * list.PixelScale() > 0)) return;
     if (style.shadowColor.a > 0) {

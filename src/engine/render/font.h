@@ -46,7 +46,6 @@ public:
 
     // How far the pen moves on.
     float Advance(char32_t code, float size, bool bold = false);
-    bool Has(char32_t code) const;
 
     // Shadows, then outlines, then faces, in the list's present space. Allocates only for glyphs that are new.
     void Draw(DrawList& list, std::span<const PlacedGlyph> glyphs, const FontStyle& style);

@@ -50,10 +50,6 @@ GlyphAtlas::~GlyphAtlas() {
     FT_Done_FreeType(m_library);
 }
 
-bool GlyphAtlas::Has(char32_t code) const {
-    return m_face && FT_Get_Char_Index(m_face, code) != 0;
-}
-
 float GlyphAtlas::Advance(char32_t code) {
     const auto [entry, isNew] = m_advances.try_emplace(code, 0.f);
     FT_Fixed advance = 0;

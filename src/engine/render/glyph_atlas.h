@@ -35,7 +35,6 @@ public:
     GlyphAtlas();
     ~GlyphAtlas();
 
-    bool Has(char32_t code) const;
     // As a fraction of the size.
     float Advance(char32_t code);
     const Glyph& Get(char32_t code, const Shape& shape);

@@ -8,16 +8,6 @@ namespace tidehall {
 
 DEFINE_COMPONENT(LineRenderer, Renderer, m_positions, m_width, m_worldSpace)
 
-void LineRenderer::SetPositionCount(int count) {
-    m_positions.resize(std::max(count, 0));
-}
-
-Vec3 LineRenderer::GetPosition(int index) const {
-    if (HasIndex(m_positions, index)) return m_positions[index];
-    Log::Error("{} has no point {} to read", GetNode().Path(), index);
-    return Vec3(0);
-}
-
 void LineRenderer::SetPosition(int index, Vec3 position) {
     if (HasIndex(m_positions, index)) {
         m_positions[index] = position;

@@ -49,9 +49,7 @@ public:
     void SetSprite(Sprite sprite) { m_sprite = std::move(sprite); }
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
-    void SetBlend(Blend blend) { m_blend = blend; }
     // How often the sprite repeats, and how far it is shifted, in fractions of itself.
-    Vec2 TextureScale() const { return m_textureScale; }
     void SetTextureScale(Vec2 scale) { m_textureScale = scale; }
     Vec2 TextureOffset() const { return m_textureOffset; }
     void SetTextureOffset(Vec2 offset) { m_textureOffset = offset; }

@@ -13,8 +13,6 @@ public:
 
     // In the node's coordinates.
     Rect Bounds() const;
-    // The sprite's canvas units to one unit of the node; 1 suits a canvas.
-    void SetPixelsPerUnit(float pixels) { m_pixelsPerUnit = pixels; }
 
 private:
     float m_pixelsPerUnit = 1;

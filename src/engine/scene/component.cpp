@@ -28,15 +28,6 @@ void Component::StopAllRoutines() {
     if (m_routines) m_routines->RenewLife();
 }
 
-void Component::Remove() {
-    if (m_destroyed) return;
-    SetEnabled(false);
-    StopAllRoutines();
-    RunDestroy();
-    EndLife();
-    m_node->Release(*this);
-}
-
 void Component::Sync() {
     if (m_destroyed) return;
     if (!IsActive()) {

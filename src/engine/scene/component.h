@@ -50,9 +50,6 @@ public:
     Task StartRoutine(Routine routine);
     void StopAllRoutines();
 
-    // Removes this component alone, at once.
-    void Remove();
-
     // Called after an animation has written to one of the component's template fields.
     virtual void OnFieldsChanged() {}
     // What is wrong with the way a template sets this component up; empty when nothing is.

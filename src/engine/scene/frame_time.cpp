@@ -13,7 +13,6 @@ struct State : Singletion<State> {
     double game = 0;
     double real = 0;
     float gameDelta = 0;
-    float realDelta = 0;
     int64_t frame = 0;
     int targetFrameRate = 60;
 };
@@ -30,10 +29,6 @@ float Delta() {
 
 double Real() {
     return State::Instance().real;
-}
-
-float RealDelta() {
-    return State::Instance().realDelta;
 }
 
 int64_t Frame() {
@@ -54,7 +49,6 @@ void BeginFrame() {
     const double gamePassed = std::min<double>(passed, kLongestFrame);
     state.real += passed;
     state.game += gamePassed;
-    state.realDelta = static_cast<float>(passed);
     state.gameDelta = static_cast<float>(gamePassed);
     ++state.frame;
 }

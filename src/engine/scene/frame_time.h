@@ -15,7 +15,6 @@ double Now();
 float Delta();
 // Real seconds since the scene was made, stalls included.
 double Real();
-float RealDelta();
 int64_t Frame();
 
 int TargetFrameRate();

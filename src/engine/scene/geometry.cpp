@@ -24,12 +24,4 @@ Vec3 QuatToEuler(const Quat& rotation) {
     return degrees;
 }
 
-Quat LookRotation(Vec3 forward, Vec3 up) {
-    const Vec3 z = Normalized(forward);
-    if (z == Vec3(0)) return {1, 0, 0, 0};
-    Vec3 x = Normalized(glm::cross(up, z));
-    if (x == Vec3(0)) x = Normalized(glm::cross(std::abs(z.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(0, 1, 0), z));
-    return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
-}
-
 }  // namespace tidehall

@@ -67,7 +67,5 @@ Vec Normalized(const Vec& v) {
 Quat EulerToQuat(Vec3 degrees);
 // Each angle from 0 up to 360.
 Vec3 QuatToEuler(const Quat& rotation);
-// The rotation that takes +z to `forward` and +y as near to `up` as it can.
-Quat LookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
 
 }  // namespace tidehall

@@ -101,12 +101,6 @@ void Node::EndSubtree() {
     });
 }
 
-void Node::DestroyChildren() {
-    std::vector<Node*> children;
-    for (const auto& child : m_children) children.push_back(child.get());
-    for (Node* child : children) child->DestroyNow();
-}
-
 Handle<Node> Node::Child(int index) const {
     return HasIndex(m_children, index) ? m_children[index].get() : nullptr;
 }
@@ -170,10 +164,6 @@ void Node::SetParent(Node& parent, Keep keep) {
     UpdateActive();
 }
 
-int Node::SiblingIndex() const {
-    return m_parent ? static_cast<int>(Locate(m_parent->m_children, this) - m_parent->m_children.begin()) : 0;
-}
-
 void Node::SetSiblingIndex(int index) {
     if (!m_parent) return;
     auto& siblings = m_parent->m_children;
@@ -190,10 +180,6 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     attached.m_node = this;
     attached.Sync();
     return attached;
-}
-
-void Node::Release(Component& component) {
-    Scene::Instance().m_deadComponents.push_back(Take(m_components, &component));
 }
 
 }  // namespace tidehall

@@ -37,7 +37,6 @@ public:
     void Destroy();
     // Runs the callbacks and empties every handle now. The memory stays until the frame is over.
     void DestroyNow();
-    void DestroyChildren();
 
     // --- Tree
 
@@ -61,7 +60,6 @@ public:
     enum class Keep { LocalPlace, WorldPlace };
     // Makes this the parent's last child.
     void SetParent(Node& parent, Keep keep = Keep::LocalPlace);
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
 
@@ -199,7 +197,6 @@ private:
     void SpreadActive(std::vector<Component*>& changed);
     void EndSubtree();
     std::unique_ptr<Node> Detach();
-    void Release(Component& component);
 
     std::string m_name;
     Node* m_parent = nullptr;

@@ -97,7 +97,6 @@ void Scene::FreeDead() {
         return !component->m_listed;
     });
     const auto nodes = std::exchange(m_deadNodes, {});
-    const auto components = std::exchange(m_deadComponents, {});
 }
 
 }  // namespace tidehall

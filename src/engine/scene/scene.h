@@ -55,7 +55,6 @@ private:
     std::vector<std::unique_ptr<Job>> m_jobs;
     std::vector<Handle<Node>> m_doomed;
     std::vector<std::unique_ptr<Node>> m_deadNodes;
-    std::vector<std::unique_ptr<Component>> m_deadComponents;
     double m_nextFixedTick = Time::kFixedTick;
 };
 

@@ -20,10 +20,6 @@ Handle<Image> Button::GetImage() const {
     return GetComponent<Image>();
 }
 
-void Button::SetText(std::string_view text) {
-    GetNode().GetComponentInChildren<Text>()->SetText(text);
-}
-
 void Button::OnPointerDown(const PointerEvent&) {
     if (!IsInteractable() || m_restScale) return;
     m_restScale = GetNode().LocalScale();

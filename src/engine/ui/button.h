@@ -21,7 +21,6 @@ public:
     // The picture on the button's own node.
     Handle<Image> GetImage() const;
     // Writes to the first text on or below the node.
-    void SetText(std::string_view text);
     // The `sound` attribute, for whoever listens to EventSystem::OnButtonClick.
     const std::string& Sound() const { return m_sound; }
 

@@ -25,12 +25,9 @@ public:
     void SetTexture(std::shared_ptr<Texture> texture) { SetSprite(Sprite(std::move(texture))); }
     void SetNativeSize();
 
-    void SetMode(Mode mode) { m_mode = mode; }
-    void SetFill(Fill fill) { m_fill = fill; }
     float FillAmount() const { return m_fillAmount; }
     // Kept within 0 to 1; what is not a number counts as 0.
     void SetFillAmount(float amount) { m_fillAmount = amount > 0 ? std::min(amount, 1.f) : 0; }
-    void SetAdditive(bool additive) { m_additive = additive; }
 
     void Draw(DrawList& list) override;
 

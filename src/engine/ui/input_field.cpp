@@ -78,20 +78,6 @@ void InputField::SetText(std::string_view text) {
     if (m_text != before) Announce(onValueChanged, m_change);
 }
 
-void InputField::SetPlaceholder(std::string_view text) {
-    if (const Handle<Text> hint = GetNode().Search<Text>("Placeholder")) hint->SetText(text);
-}
-
-void InputField::SetLimit(int limit) {
-    m_limit = limit;
-    SetText(m_text);
-}
-
-void InputField::SetPassword(bool password) {
-    m_password = password;
-    Show();
-}
-
 void InputField::Focus() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     KeyboardFocus::Instance().GiveTo(*this);

@@ -20,11 +20,8 @@ public:
     // Applies the limit and the filter, and tells the listeners only of a real change.
     void SetText(std::string_view text);
     void SetTextSilently(std::string_view text);
-    void SetPlaceholder(std::string_view text);
     // In characters; 0 is no limit.
-    void SetLimit(int limit);
     int Limit() const { return m_limit; }
-    void SetPassword(bool password);
 
     // Takes the keyboard, with the caret at the end.
     void Focus();

@@ -24,16 +24,6 @@ void Layout::OnDisable() {
     Scene::Instance().OnLayout.Remove(this);
 }
 
-void Layout::SetSpacing(Vec2 spacing) {
-    m_spacing = spacing;
-    Arrange();
-}
-
-void Layout::SetColumns(int columns) {
-    m_columns = columns;
-    Arrange();
-}
-
 void Layout::Collect() {
     m_items.clear();
     for (const auto& child : GetNode().Children()) {

@@ -17,8 +17,6 @@ public:
 
     // For callers that need the children's places before the frame ends.
     void Arrange();
-    void SetSpacing(Vec2 spacing);
-    void SetColumns(int columns);
 
     Vec2 PreferredSize() override;
     Alignment GetAlignment() const override { return m_align; }

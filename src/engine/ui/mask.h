@@ -10,8 +10,6 @@ class Mask : public Drawable {
     COMPONENT(Mask)
 
 public:
-    void SetShape(Sprite shape) { m_shape = std::move(shape); }
-
     // Lets what is drawn, though not touches, reach this far beyond the box's right edge.
     void SetRoomOnRight(float room) { m_roomOnRight = room; }
 

@@ -17,8 +17,6 @@ public:
     // The node's listener, added if it has none.
     static PressListener& On(Node& node);
 
-    bool IsPressed() const { return m_pressed; }
-
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override { Release(); }
 

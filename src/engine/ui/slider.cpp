@@ -26,12 +26,6 @@ void Slider::SetValue(float value) {
     m_change.Invoke(GetNode(), m_wholeNumbers ? std::to_string(std::llround(m_value)) : std::to_string(m_value));
 }
 
-void Slider::SetRange(float min, float max) {
-    m_min = min;
-    m_max = std::max(min, max);
-    SetValue(m_value);
-}
-
 void Slider::SetProgress(double done, double total) {
     m_min = 0;
     m_max = static_cast<float>(std::max(total, 0.0));

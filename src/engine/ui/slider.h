@@ -15,9 +15,6 @@ public:
     // Keeps the value within the range, and tells the listeners only of a real change.
     void SetValue(float value);
     void SetValueSilently(float value);
-    float Min() const { return m_min; }
-    float Max() const { return m_max; }
-    void SetRange(float min, float max);
     // The range 0 to `total` and the value at once.
     void SetProgress(double done, double total);
     // From 0 to 1; 0 for an empty range.

@@ -19,10 +19,6 @@ public:
     void SetNumber(int64_t number);
 
     float FontSize() const { return m_font; }
-    void SetFontSize(float size) { m_font = size; }
-    void SetBold(bool bold) { m_bold = bold; }
-    // The colour at the foot of the letters; transparent for none.
-    void SetGradient(Color foot) { m_gradient = foot; }
     // Transparent for none.
     void SetOutline(Color color) { m_outline = color; }
     void SetAlignment(Alignment align) { m_align = align; }

@@ -38,10 +38,6 @@ DateTime DateTime::LocalAt(int64_t unixSeconds) {
     return FromSeconds(unixSeconds + Clock::Current().UtcOffset());
 }
 
-DateTime DateTime::LocalNow() {
-    return LocalAt(Clock::Current().UnixSeconds());
-}
-
 int64_t DateTime::ToSeconds() const {
     const auto timeOfDay = chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second);
     return (chrono::sys_days(DateOf(*this)) + timeOfDay).time_since_epoch().count();

@@ -13,9 +13,8 @@ struct DateTime {
 
     // That many seconds after 1970-01-01 00:00:00, held to the years 1 to 9999.
     static DateTime FromSeconds(int64_t seconds);
-    // What the device's own clock shows at that Unix time, and now.
+    // What the device's own clock shows at that Unix time.
     static DateTime LocalAt(int64_t unixSeconds);
-    static DateTime LocalNow();
 
     int64_t ToSeconds() const;
     // Whether the calendar has that day.

@@ -42,11 +42,6 @@ void UINumBase::SetValue(int64_t value) {
     if (std::exchange(m_value, value) != value || !m_drawn) Redraw();
 }
 
-void UINumBase::SetFont(NumFont font) {
-    m_font = std::move(font);
-    Redraw();
-}
-
 void UINumBase::Redraw() {
     m_drawn = true;
     Draw(splitNum(m_value));

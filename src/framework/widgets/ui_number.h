@@ -32,7 +32,6 @@ public:
     int64_t Value() const { return m_value; }
     void SetValue(int64_t value);
     const NumFont& Font() const { return m_font; }
-    void SetFont(NumFont font);
 
     // The most significant digit first.
     static std::vector<int> splitNum(int64_t number);

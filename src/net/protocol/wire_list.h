@@ -27,7 +27,6 @@ struct List : std::vector<T> {
 template <class T, class Count, size_t Capacity>
 struct CountedList : wire::List<T> {
     static_assert(std::in_range<Count>(Capacity));
-    static constexpr size_t kCapacity = Capacity;
 
     using wire::List<T>::List;
 

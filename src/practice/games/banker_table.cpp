@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "base/checked.h"
 #include "base/clock.h"
@@ -25,10 +24,6 @@ constexpr double kBiggerChipChance = 0.62;
 constexpr double kSeatedBettorChance = 0.5;
 
 }  // namespace
-
-int64_t SumOf(const Stakes& stakes) {
-    return std::accumulate(stakes.begin(), stakes.end(), int64_t{0}, AddMoney);
-}
 
 BankerTable::BankerTable(const TableSetup& setup, BankerRules tableRules)
     : Table(setup), rules(std::move(tableRules)), m_totals(rules.areas) {
@@ -110,7 +105,7 @@ Stakes BankerTable::StakesOf(const Player& player) const {
 ccFailType BankerTable::Refusal(const Player& player, int area, int64_t amount) const {
     if (m_status != kBetting || !(m_banker || rules.systemBanker)) return Fail_State;
     if (&player == Banker()) return Fail_Banker;
-    if ((SumOf(StakesOf(player)) + amount) * rules.bettorCover > player.account.Gold()) return Fail_NotEnough;
+    if ((SumMoney(StakesOf(player)) + amount) * rules.bettorCover > player.account.Gold()) return Fail_NotEnough;
 
     Stakes totals = m_totals;
     totals[area] += amount;

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "base/checked.h"
 #include "net/protocol/games/hundred.h"
 #include "practice/room/table.h"
 
@@ -13,8 +14,6 @@ namespace tidehall::practice {
 
 // One amount for each area.
 using Stakes = std::vector<int64_t>;
-
-int64_t SumOf(const Stakes& stakes);
 
 struct BankerRules {
     int areas = 1;
@@ -85,7 +84,7 @@ protected:
     // Betting is over: enter the game's next phase.
     virtual void CloseBetting() = 0;
     // The most that the banker could lose on these totals.
-    virtual int64_t BankerRisk(const Stakes& totals) const { return SumOf(totals) * rules.bankerCover; }
+    virtual int64_t BankerRisk(const Stakes& totals) const { return SumMoney(totals) * rules.bankerCover; }
 
     // Each sends one message to one listener. The scene follows 100/100, and is followed by the seats and the queue.
     virtual void TellScene(Player& to) = 0;

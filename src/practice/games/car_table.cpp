@@ -20,7 +20,7 @@ constexpr std::array<int, kAreaCount> kMultiples{40, 30, 20, 10, 5, 5, 5, 5};
 constexpr int kJackpotArea = 0;
 
 int64_t ResultOfStakes(const Stakes& stakes, int winner) {
-    return stakes[winner] * kMultiples[winner] - SumOf(stakes);
+    return stakes[winner] * kMultiples[winner] - SumMoney(stakes);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void NiuniuTable::TellScene(Player& to) {
     scene.cbGameStatus = Status();
     std::ranges::copy(Totals(), scene.lAllJettonScore.begin());
     std::ranges::copy(StakesOf(to), scene.lUserJettonScore.begin());
-    scene.lAllJettonScore.back() = scene.lUserJettonScore.back() = SumOf(Totals());
+    scene.lAllJettonScore.back() = scene.lUserJettonScore.back() = SumMoney(Totals());
     to.Send(MDM_GF_FRAME, SUB_GF_GAME_SCENE, scene);
 }
 

@@ -116,6 +116,7 @@ void PaiGowTable::TellScene(Player& to) {
     if (Status() == kFree) return to.Send(MDM_GF_FRAME, SUB_GF_GAME_SCENE, SceneFor<CMD_S_StatusFree>(to));
     auto scene = SceneFor<CMD_S_StatusPlay>(to);
     std::ranges::copy(Totals(), scene.lAllJettonScore.begin());
+    std::ranges::copy(StakesOf(to), scene.lUserJettonScore.begin());
     to.Send(MDM_GF_FRAME, SUB_GF_GAME_SCENE, scene);
 }
 

@@ -108,7 +108,7 @@ void TenHalfTable::CloseBetting() {
         uint8_t first = 0;
         if (player == Banker()) {
             first = Draw(*player, m_bankers);
-        } else if (SumOf(StakesOf(*player)) > 0) {
+        } else if (SumMoney(StakesOf(*player)) > 0) {
             first = Draw(*player, m_hands[player->account.userId]);
         }
         if (player->watching)
@@ -134,7 +134,7 @@ void TenHalfTable::BeginPlayersTurn() {
 
 void TenHalfTable::EndRound() {
     Settle([&](const Player& player, const Stakes& stakes) {
-        return SumOf(stakes) * MultipleWon(m_hands[player.account.userId], m_bankers);
+        return SumMoney(stakes) * MultipleWon(m_hands[player.account.userId], m_bankers);
     });
     EnterPhase(GAME_SCENE_GAME_END, kEndSeconds, {this, &TenHalfTable::BeginFree});
     for (Player* watcher : Watchers()) {
@@ -150,7 +150,7 @@ void TenHalfTable::EndRound() {
                                     .lBankerScore = BankerResult(),
                                     .nBankerTime = BankerRounds(),
                                     .lUserScore = ResultOf(*watcher),
-                                    .lAllJettonScore = SumOf(Totals())});
+                                    .lAllJettonScore = SumMoney(Totals())});
     }
 }
 
@@ -166,6 +166,8 @@ Scene TenHalfTable::CommonScene() const {
 void TenHalfTable::TellScene(Player& to) {
     if (Status() == kFree) return to.Send(MDM_GF_FRAME, SUB_GF_GAME_SCENE, CommonScene<CMD_S_StatusFree>());
     auto scene = CommonScene<CMD_S_StatusPlay>();
+    scene.lAllJettonScore = SumMoney(Totals());
+    scene.lUserJettonScore = SumMoney(StakesOf(to));
     scene.cbBankerCardCount = m_bankers.count;
     to.Send(MDM_GF_FRAME, SUB_GF_GAME_SCENE, scene);
 }

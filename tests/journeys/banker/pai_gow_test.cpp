@@ -63,6 +63,19 @@ TEST_F(PaiGow, ARoundIsPlayedOutAndPaidAndItsBetsCanBeRepeated) {
     EXPECT_EQ(Count("imageData0"), 2);
 }
 
+TEST_F(PaiGow, ABettingRoundThatIsJoinedCountsTheOwnBetsAlreadyLaid) {
+    PrepareTable([this](practice::PaiGowTable& table) {
+        table.SkipPhase();
+        table.PlaceBet(*table.FindPlayer(Me().userId), 0, 10'000);
+    });
+    SitDown();
+    EXPECT_EQ(TextOf("areaOwn0"), "10,000");
+    EXPECT_EQ(TextOf("mm_Gold"), GameUtils::MoneyGetStr(kGold - 10'000));
+    Bet(1, 0);
+    EXPECT_EQ(TextOf("areaOwn0"), "11,000");
+    EXPECT_EQ(TextOf("mm_Gold"), GameUtils::MoneyGetStr(kGold - 11'000));
+}
+
 TEST_F(PaiGow, ThePlayerBanksAndStepsDown) {
     constexpr int64_t kBank = 90'000'000;
     SitDown(kBank);

@@ -154,6 +154,19 @@ TEST_F(TenAndAHalf, TheChipsAreLimitedByThisRoundsBanker) {
     EXPECT_FALSE(Has("chouMa"));
 }
 
+TEST_F(TenAndAHalf, ABettingRoundThatIsJoinedCountsTheBetsAlreadyLaid) {
+    PrepareTable([this](practice::TenHalfTable& table) {
+        table.SkipPhase();
+        table.PlaceBet(*table.FindPlayer(Me().userId), 0, 10'000);
+    });
+    SitDown();
+    EXPECT_EQ(TextOf("playerBet"), "10000");
+    EXPECT_EQ(TextOf("mm_Gold"), GameUtils::MoneyGetStr(kGold - 10'000));
+    Until([&] { return TextOf("allBet") == std::to_string(SumMoney(Table().Totals())); });
+    const int64_t cap = Table().BankerGold() / 3;
+    EXPECT_EQ(TextOf("remainBet"), GameUtils::MoneyToNum(cap - SumMoney(Table().Totals())));
+}
+
 TEST_F(TenAndAHalf, ItCanBeEnteredInEachPhaseAndLeftInMidDeal) {
     for (int skips = 0; skips < 5; ++skips) {
         PrepareTable([=](practice::TenHalfTable& table) {

@@ -150,7 +150,7 @@ private:
         Await(table, practice::BankerTable::kBetting);
         for (const std::string& path : game.bet) Click(path);
         Step(2);
-        EXPECT_GT(practice::SumOf(table.StakesOf(*table.FindPlayer(Me().userId))), 0);
+        EXPECT_GT(SumMoney(table.StakesOf(*table.FindPlayer(Me().userId))), 0);
         Await(table, practice::BankerTable::kFree);
         EXPECT_EQ(TextOf(game.goldLabel), GameUtils::MoneyGetStr(Me().Gold()));
         Leave(game.kind, game.leave);

@@ -50,6 +50,13 @@ void Forger::Learn(MessageKey key, ByteView payload) {
     place.assign(payload.begin(), payload.end());
 }
 
+bool Forger::KnowsOnlyBlanks(MessageKey key) const {
+    const auto samples = m_samples.find(key);
+    return samples != m_samples.end() && std::ranges::all_of(samples->second, [](const Bytes& sample) {
+               return std::ranges::all_of(sample, [](uint8_t byte) { return byte == 0; });
+           });
+}
+
 Bytes Forger::Forge(MessageKey key, uint32_t userId) {
     enum Harm { None, Truncated, Oversized, Invented, Mutated, HarmCount = Mutated + 4 };
 

@@ -15,6 +15,8 @@ public:
 
     void Learn(MessageKey key, ByteView payload);
     bool Knows(MessageKey key) const { return m_samples.contains(key); }
+    // Whether every sample of it is empty or all zeros.
+    bool KnowsOnlyBlanks(MessageKey key) const;
     // A genuine payload at the wrong time, or a truncated, oversized or mutated one. Some name that user.
     Bytes Forge(MessageKey key, uint32_t userId);
 

@@ -14,8 +14,13 @@ protected:
     void ProvokeTheFishRoom();
     // On a room's new session, before its logon: the refusals of a sitting down, a change of table and a logon.
     void ProvokeTheRoomLogon();
-    // Once logged in: what the hall's lasting handlers hear in every screen.
+    // Once logged in: what the hall's lasting handlers hear in every screen, and the answers to what its windows ask.
     void ProvokeTheHall();
+    // At a betting game's table, after some rounds: bets, seats and the bank.
+    void ProvokeTheTable(std::string_view game);
+
+    // Takes a well-formed message that the server has no way to send in this screen.
+    virtual void Learn(enSocketType /*socket*/, MessageKey /*key*/, ByteView /*payload*/) {}
 
 private:
     // Fires a bullet of the room's smallest multiplier on the client's behalf, and reports it in a net over the fish.
@@ -25,6 +30,12 @@ private:
     void Catches();
     void Rewards();
     void Unprompted();
+    void HallWindows();
+    void Guilds();
+    template <class Record>
+    void Learn(enSocketType socket, CommandId main, CommandId sub, const Record& record) {
+        Learn(socket, {main, sub}, *ByteArray(record));
+    }
 
     uint32_t m_bulletId = 900'000;
 };

@@ -87,21 +87,28 @@ protected:
 
     // Takes the handlers' place to collect genuine messages: what the server sends unasked, and its answers when the
     // client's requests are made again.
+    // The login screen's own handlers listen only once the player is in, so that the requests are the player's.
     void Overhear() {
         Owner listener;
-        for (const auto& [socket, key] : RegisteredTargets()) {
+        const std::vector<Target> targets = RegisteredTargets();
+        if (GetParam().place == Place::Login) {
+            Click("UILogin/wechatBtn");
+            Hurry([this] { return Has("UIHall"); });
+        }
+        for (const auto& [socket, key] : targets) {
             m_targets.emplace(socket, key);
             const auto learn = [this, socket = socket, key = key](ByteView payload) {
                 m_forgers[socket].Learn(key, payload);
             };
             NetPacketCenter::Instance().RegisterRequest(socket, key, {&listener, learn});
         }
-        if (GetParam().place == Place::Login) Click("UILogin/wechatBtn");
         if (m_isInRoom) {
             // The fish room's own messages need be heard only once.
             if (std::exchange(m_isFirstRoom, false)) {
                 for (int second = 0; second < kSecondsOverheard; ++second) Skip(1);
-                if (GetParam().place != Place::Table) {
+                if (GetParam().place == Place::Table) {
+                    ProvokeTheTable(GetParam().ways.front());
+                } else {
                     ProvokeTheFishRoom();
                     // A VIP of that level is announced at each arrival.
                     Me().vipLevel = kHeraldedVip;
@@ -125,20 +132,28 @@ protected:
         }
     }
 
+    void Learn(enSocketType socket, MessageKey key, ByteView payload) override {
+        m_forgers[socket].Learn(key, payload);
+    }
+
     // Which messages have a genuine sample, and which have none.
     void ReportSamples() const {
         std::string unheard;
+        std::string blank;
         size_t heard = 0;
         for (const auto& [socket, key] : m_targets) {
-            if (m_forgers[socket].Knows(key)) {
-                ++heard;
-            } else {
-                unheard += std::string(socket == SocketType_Room ? " room " : " hall ") + std::to_string(key.mainId) +
-                           "/" + std::to_string(key.subId);
+            const std::string name = std::string(socket == SocketType_Room ? " room " : " hall ") +
+                                     std::to_string(key.mainId) + "/" + std::to_string(key.subId);
+            if (!m_forgers[socket].Knows(key)) {
+                unheard += name;
+                continue;
             }
+            ++heard;
+            if (m_forgers[socket].KnowsOnlyBlanks(key)) blank += name;
         }
         std::cout << GetParam().name << ": " << heard << " of " << m_targets.size()
-                  << " handlers have a genuine sample. None for:" << unheard << '\n';
+                  << " handlers have a genuine sample. None for:" << unheard << ". Only blank ones for:" << blank
+                  << '\n';
     }
 
     // With a new client and a new server, so that no visit inherits the damage of the last.
@@ -252,6 +267,7 @@ protected:
             do {
                 Log::Info("forged {}/{} of {} bytes", key.mainId, key.subId, packet.data.size());
                 NetPacketCenter::Instance().MessageDispatch(packet, socket);
+                ++m_forged;
             } while (--messages > 0 && m_random.Chance(0.15));
             if (GetParam().place == Place::FishRoom && m_random.Chance(0.03)) Touch(kOpenSea);
             if (m_random.Chance(0.25)) Skip(m_random.Range(0.0f, 0.4f));
@@ -259,6 +275,9 @@ protected:
         // What the messages have started plays out.
         for (int frame = 0; frame < kAftermathFrames; ++frame) Skip(0.4);
     }
+
+    // Messages handed to the handlers so far.
+    int m_forged = 0;
 
 private:
     static constexpr int64_t kGold = 500'000;
@@ -295,15 +314,17 @@ TEST_P(HostileServer, NeitherCrashesNorHangsTheClient) {
                              ? kFullRun / static_cast<int>(std::size(kStages)) + 1
                              : kShortRunPerStage;
     const int perVisit = std::min(kMessagesPerVisit, messages / static_cast<int>(ways));
-    for (int sent = 0, visit = 0; sent < messages; sent += perVisit, ++visit) {
+    int visits = 0;
+    for (int sent = 0; sent < messages; sent += perVisit, ++visits) {
         try {
-            Visit(visit);
+            Visit(visits);
             Attack(perVisit);
         } catch (const StepFailure& failure) {
             const std::string_view report = failure.what();
-            ADD_FAILURE() << "visit " << visit << ": " << report.substr(0, report.find("--- the visible nodes"));
+            ADD_FAILURE() << "visit " << visits << ": " << report.substr(0, report.find("--- the visible nodes"));
         }
     }
+    std::cout << GetParam().name << ": " << m_forged << " forged messages in " << visits << " visits\n";
 
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(outside)) {
         EXPECT_TRUE(entry.is_directory() || entry.path().string().starts_with(options.dataFolder + '/')) << entry;

@@ -153,6 +153,20 @@ TEST_F(CarRace, ANewVisitForgetsTheRoundThatWasLeft) {
     Shot("car-rules");
 }
 
+TEST_F(CarRace, ABettingRoundThatIsJoinedShowsItsSums) {
+    PrepareTable([this](practice::CarTable& table) {
+        table.SkipPhase();
+        table.PlaceBet(*table.FindPlayer(Me().userId), 7, 100'000);
+    });
+    SitDown();
+    EXPECT_EQ(TextOf("timeImg"), "下注");
+    See("Areas/7/userScore", "100,000");
+    Until([&] { return TextOf("Areas/7/allScore") == GameUtils::MoneyToNum(Table().Totals()[7]); });
+    Click("DownBetButton3");
+    Click("Areas/7");
+    See("Areas/7/userScore", "200,000");
+}
+
 TEST_F(CarRace, TheSystemBankerTakesBets) {
     Owner setup;
     Server().Get<practice::Rooms>().OnTableOpened.Add(

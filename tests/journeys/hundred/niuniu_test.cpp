@@ -39,7 +39,7 @@ TEST_F(Niuniu, RoundsAreBetRepeatedAndPaidAsShown) {
 
     Table().nextDeal = kDeal;
     See("结算时间");
-    EXPECT_EQ(TextOf("totalBet"), std::to_string(practice::SumOf(Table().Totals())));
+    EXPECT_EQ(TextOf("totalBet"), std::to_string(SumMoney(Table().Totals())));
     Shot("niuniu-dealing", 1.4);
     Wait("Areas/4/winLight");
     Shot("niuniu-hands");

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <numeric>
-
 #include "app/account/user_data.h"
 #include "base/checked.h"
 #include "engine/scene/component_type.h"
@@ -26,10 +24,6 @@ namespace {
 const std::string kFolder = "Assets/MiniGame/MinGame_HLZZ/";
 constexpr int64_t kMostForOneCoin = 10'000;
 constexpr float kBalancesAfterReveal = 11;
-
-int64_t SumOf(const auto& amounts) {
-    return std::accumulate(amounts.begin(), amounts.end(), int64_t{0}, AddMoney);
-}
 
 void ShowAmount(Text& text, int64_t amount) {
     text.SetText(MoneyToNum(amount));
@@ -82,9 +76,13 @@ void UIGameHLZZ::ShowQueueToast(std::string_view text) {
 void UIGameHLZZ::RebuildPlay(const CMD_S_StatusPlay& scene, bool isBetting) {
     ShowSceneBanker(scene);
     m_jettonCount = scene.lAllJettonScore;
+    m_ownJettonCount = scene.lUserJettonScore;
     ShowSums();
     if (!isBetting) return ShowClearingState(scene.cbTimeLeave);
     ShowBetState(scene.cbTimeLeave);
+    const int64_t free = SubtractMoney(OwnGold(), SumMoney(m_ownJettonCount));
+    ShowOwnGold(free);
+    ShowChouMaBtn(free);
     if (scene.bEnableSysBanker == 1) {
         m_remainBet->SetText("0");
     } else if (scene.wBankerUser == INVALID_CHAIR) {
@@ -143,7 +141,7 @@ void UIGameHLZZ::ShowSums() {
         ShowAmount(*m_areaTotal[area], m_jettonCount.at(area));
         ShowAmount(*m_areaOwn.at(area), m_ownJettonCount[area]);
     }
-    const int64_t total = SumOf(m_jettonCount);
+    const int64_t total = SumMoney(m_jettonCount);
     m_allBet->SetText(MoneyToNum(total));
     if (m_bankerInfo)
         m_remainBet->SetText(MoneyToNum(std::max<int64_t>(SubtractMoney(m_bankerInfo->LScore(), total), 0)));
@@ -230,7 +228,7 @@ void UIGameHLZZ::OnBet(const CMD_S_PlaceJetton& bet) {
     m_jettonCount[area] = AddMoney(m_jettonCount[area], bet.lJettonScore);
     if (isOwn) {
         m_ownJettonCount[area] = AddMoney(m_ownJettonCount[area], bet.lJettonScore);
-        const int64_t free = SubtractMoney(OwnGold(), SumOf(m_ownJettonCount));
+        const int64_t free = SubtractMoney(OwnGold(), SumMoney(m_ownJettonCount));
         ShowOwnGold(free);
         ShowChouMaBtn(free);
     }

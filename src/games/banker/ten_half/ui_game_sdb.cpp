@@ -100,7 +100,9 @@ void UIGameSDB::RebuildPlay(const CMD_S_StatusPlay& scene, uint8_t status) {
     ShowBanker(PlayerAt(scene.wBankerUser));
     ShowBankerGold(scene.lBankerScore);
     switch (status) {
-        case hundred::GAME_SCENE_PLACE_JETTON: return ShowBetState(scene.cbTimeLeave);
+        case hundred::GAME_SCENE_PLACE_JETTON:
+            ShowBetState(scene.cbTimeLeave);
+            return ShowLaidBets(scene.lAllJettonScore, scene.lUserJettonScore);
         case GAME_SCENE_GAME_END: return ShowClearingState(scene.cbTimeLeave);
         case GAME_SCENE_BANKER_SELECT: ShowBankerSelectCard(scene.cbTimeLeave); break;
         case GAME_SCENE_CUSTOM_SELECT: ShowPlayerSelectCard(scene.cbTimeLeave); break;
@@ -242,17 +244,24 @@ void UIGameSDB::OnBet(const CMD_S_PlaceJetton& bet) {
     const std::optional<int> seat = SeatOf(bet.wChairID);
     const bool isLeft = seat ? *seat < kLeftSeats : Random::Shared().Chance(0.5);
     FlyBet(bet.wChairID, isLeft ? kLeftCoins : kRightCoins, CoinsFor(amount), amount);
-    m_allJettonScore = AddMoney(m_allJettonScore, amount);
-    m_allBet->SetNumber(m_allJettonScore);
-    if (m_bankerInfo) m_remainBet->SetText(GameUtils::MoneyToNum(SubtractMoney(Cap(), m_allJettonScore)));
-    if (!IsOwnChair(bet.wChairID) || amount == 0) return;
+    const bool isOwn = IsOwnChair(bet.wChairID) && amount != 0;
+    ShowLaidBets(AddMoney(m_allJettonScore, amount), isOwn ? AddMoney(m_ownJettonScore, amount) : m_ownJettonScore);
+    if (!isOwn) return;
 
-    m_ownJettonScore = AddMoney(m_ownJettonScore, amount);
-    m_playerBet->GetNode().Parent()->SetActive(true);
-    m_playerBet->SetNumber(m_ownJettonScore);
-    ShowOwnGold(SubtractMoney(OwnGold(), m_ownJettonScore));
     FlyOwnBet(kOwnCoins, CoinsFor(amount), amount);
     ChouMaEffect();
+}
+
+// What this round's bets come to, on the table and of the own player, and what the banker can still take.
+void UIGameSDB::ShowLaidBets(int64_t all, int64_t own) {
+    m_allJettonScore = all;
+    m_allBet->SetNumber(all);
+    if (m_bankerInfo) m_remainBet->SetText(GameUtils::MoneyToNum(SubtractMoney(Cap(), all)));
+    if (own == 0) return;
+    m_ownJettonScore = own;
+    m_playerBet->GetNode().Parent()->SetActive(true);
+    m_playerBet->SetNumber(own);
+    ShowOwnGold(SubtractMoney(OwnGold(), own));
 }
 
 void UIGameSDB::OnJettonFail(const hundred::CMD_S_PlaceJettonFail& refusal) {

@@ -45,6 +45,7 @@ private:
     void OnFreeBack(const sdb::CMD_S_GameFree& free);
     void OnBeginGame(const sdb::CMD_S_GameStart& start);
     void OnBet(const sdb::CMD_S_PlaceJetton& bet);
+    void ShowLaidBets(int64_t all, int64_t own);
     void OnJettonFail(const hundred::CMD_S_PlaceJettonFail& refusal);
     void On_BANKER_SendDiPai(const sdb::CMD_S_BackCard& first);
     void OnSendDiPai(const sdb::CMD_S_SenceCustom& turn);

@@ -70,18 +70,24 @@ bool MiniCarGame::RebuildBank(const Scene& scene) {
 
 void MiniCarGame::OnStatusReturn(uint8_t status, ByteView payload) {
     if (status == GAME_SCENE_FREE) {
+        Log::Info("断线 空闲");
         const auto scene = Deserialize<CMD_S_StatusFrees>(payload);
         RebuildBank(scene);
         View().SetFreeState(scene.cbTimeLeave);
     } else if (status == GAME_SCENE_GAME_END) {
+        Log::Info("断线 结束");
         RebuildEnd(Deserialize<CMD_S_StatusPlays>(payload));
     } else {
+        Log::Info("断线 其他");
         RebuildBetting(Deserialize<CMD_S_StatusPlays>(payload));
     }
 }
 
+// The sums so far are shown at once: the bets that follow add to them.
 void MiniCarGame::RebuildBetting(const CMD_S_StatusPlays& scene) {
     View().SetPhase(EViewType::DownPour, scene.cbTimeLeave);
+    TakeSums(scene.lAllJettonScore, scene.lUserJettonScor);
+    View().SetCenterData();
     RebuildBank(scene);
     if (!m_table.isEnableSysBanker) Record(scene.cbTableCardArray);
     View().ShowPledgeView(true);

@@ -1,6 +1,7 @@
 #include "games/hundred/slot/mini_sglb_game.h"
 
 #include "base/checked.h"
+#include "base/log.h"
 #include "framework/windows/window_mgr.h"
 #include "games/hundred/common/bet_refusal.h"
 #include "games/hundred/common/mini_niu_niu_player.h"
@@ -30,6 +31,12 @@ void MiniSGLBGame::RegisterRequest() {
 
 void MiniSGLBGame::SetSelf(PlayerBase& player) {
     m_my = dynamic_cast<MiniNiuNiuPlayer*>(&player);
+}
+
+// The machine seats nobody else, so whoever leaves is the player.
+void MiniSGLBGame::RemovePlayer(PlayerBase& player) {
+    BettingGame::RemovePlayer(player);
+    Log::Warning("自己离开");
 }
 
 void MiniSGLBGame::OnInitGamePlayersOver() {

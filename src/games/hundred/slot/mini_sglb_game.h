@@ -23,6 +23,7 @@ public:
     std::unique_ptr<PlayerBase> CreatPlayer() override;
     void RegisterRequest() override;
     void SetSelf(PlayerBase& player) override;
+    void RemovePlayer(PlayerBase& player) override;
     void OnInitGamePlayersOver() override;
 
 private:

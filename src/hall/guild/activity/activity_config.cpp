@@ -26,6 +26,7 @@ DateTime ParseDateTime(std::string text) {
 
 void ActivityItem::ToConfig(const ConfigTool& data) {
     data.Safe2Value("id", id);
+    data.Safe2Value("title", title);
     data.Safe2Value("des", des);
     data.Safe2Value("time_open", time_open);
     data.Safe2Value("time_end", time_end);

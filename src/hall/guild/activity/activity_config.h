@@ -11,6 +11,7 @@ namespace tidehall {
 
 struct ActivityItem {
     int id = 0;
+    std::string title;  // not shown
     std::string des;
     // "2026-12-24 18:00:00" in the player's time zone; the time of day may be left out.
     std::string time_open;

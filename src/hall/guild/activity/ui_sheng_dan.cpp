@@ -14,6 +14,11 @@
 #include "hall/guild/activity/activity_config.h"
 
 namespace tidehall {
+namespace {
+
+constexpr float kScrollSeconds = 0.25f;
+
+}  // namespace
 
 DEFINE_COMPONENT(ShengDanItem, ListRow, m_ranking, m_head, m_name, m_num)
 
@@ -57,7 +62,7 @@ void UIShengDan::OnRequestRankBack(const ActivityRankingsList& part) {
 void UIShengDan::OnRequestRankBackFish(const DBO_MB_QueryActivityRankings_SelfandEnd& self) {
     m_main->SetActive(true);
     m_diList->SetItems(std::exchange(m_dataList, {}));
-    m_diList->ScrollToRow(0);
+    m_diList->ScrollToRow(0, kScrollSeconds);
     m_txt_selfrank->SetText(self.dwCurRank != 0 ? fmt::format("第{0}名", self.dwCurRank) : "未上榜");
     m_txt_selfnum->SetNumber(self.llCount);
     m_num_all->SetValue(self.llTotalScore);

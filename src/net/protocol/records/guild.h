@@ -113,7 +113,7 @@ struct CMD_GP_QueryGuild_return : PacketBase {
     FixedText<LEN_NICKNAME> szGuildLeaderName;
     FixedText<LEN_UNION_NAME> szGuildName;
     uint32_t dwPlayerNumber{};
-    int64_t llContribution{};  // the player's own
+    int64_t llContribution{};  // the guild's
     uint32_t dwNeedValue{};
     PACKET_FIELDS(dRatio, dwGuildLeaderID, dwGuildID, dwGuildNumber, llScore, llMinDonationScore, llMaxDonationScore,
                   szGuildLeaderName, szGuildName, dwPlayerNumber, llContribution, dwNeedValue)
