@@ -71,6 +71,8 @@ public:
 
     // From one row to the next, spacing included.
     Vec2 RowSize();
+    // The length of all the rows along the list, padding included; nothing across it.
+    Vec2 ContentSize() override;
     int ItemsPerLine();
     // How many rows are kept: the lines that fill the view, and two more.
     int RowCount();
@@ -87,7 +89,6 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnLateUpdate() override;
-    Vec2 ContentSize() override;
 
 private:
     struct Slot {

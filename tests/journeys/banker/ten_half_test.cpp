@@ -53,6 +53,7 @@ TEST_F(TenAndAHalf, HandsThatStopBustAndReachFiveCardsArePaid) {
     PlayHand({0x01, 0x1B, 0x22, 0x3D, 0x13});
     ExpectOwnPoints("bt_whj");
     FinishRound(kGold + 30'000);
+    Shot("UIResult-five");
     Click("closeMask");
     Shot("UIGameSDB-end", 1);
 }

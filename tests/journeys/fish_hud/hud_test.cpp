@@ -178,6 +178,8 @@ TEST_F(FishHudJourney, AtTheRightSeatASealEndsTheChargeAndStopsTheSkills) {
     Click("gun_br/gunParentButton");
     Click("noHaved");
     Shot("UIEmplacementSmall-notOwned");
+    EXPECT_NEAR(PointOf("UIEmplacementSmall/image").x, PointOf("UIEmplacementSmall/strip").x, 1)
+        << "the one skin not owned stands in the middle of its strip";
 }
 
 TEST_F(FishHudJourney, TheMenuShowsTheCodexAndChangesTableOnceInFiveSeconds) {

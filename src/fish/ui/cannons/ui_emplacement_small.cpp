@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 #include "fish/session/room/fish_game_mgr.h"
@@ -9,6 +11,10 @@
 #include "framework/windows/ui_resouce_path.h"
 
 namespace tidehall {
+namespace {
+// Room for both tabs.
+constexpr float kNarrowestStrip = 300;
+}  // namespace
 
 DEFINE_COMPONENT(EmplacementItemSmall, ListRow, m_image, m_outlineImg, m_usingImg, OnUse)
 
@@ -29,6 +35,8 @@ void EmplacementItemSmall::OnUse() {
 DEFINE_COMPONENT(UIEmplacementSmall, UIBase, m_strip, m_listParent, OnTab)
 
 void UIEmplacementSmall::OnCreate() {
+    m_widest = m_strip->Size().x;
+    m_edge = (m_widest - m_listParent->GetNode().Size().x) / 2;
     Split();
     FishGameMgr::Instance()->CannonSwitchCallBack.Add(this, [this](const FishPlayer& player) {
         if (player.IsSelf()) Split();
@@ -46,7 +54,18 @@ void UIEmplacementSmall::Split() {
         return (skin.State() == SkinState::NotOwned) != (m_curUIState == Tab::NotOwned);
     });
     m_listParent->SetItems(std::move(skins));
+    FitStrip();
     m_listParent->ScrollToStart();
+}
+
+// The strip is as wide as its cells, between the tabs' width and the template's, and a short row stands in its middle:
+// one skin alone would otherwise sit at the left end of an empty strip.
+void UIEmplacementSmall::FitStrip() {
+    const float cells = std::max(m_listParent->ContentSize().x, 0.f);
+    const float width = std::clamp(cells + 2 * m_edge, std::min(kNarrowestStrip, m_widest), m_widest);
+    m_strip->SetSizeDelta({width, m_strip->SizeDelta().y});
+    Node& list = m_listParent->GetNode();
+    list.SetSizeDelta({std::min(cells, width - 2 * m_edge) - width, list.SizeDelta().y});
 }
 
 }  // namespace tidehall

@@ -32,11 +32,15 @@ private:
     void OnCreate() override;
     void OnTab(Tab tab);
     void Split();
+    void FitStrip();
 
     Handle<Node> m_strip;
     Handle<ListView> m_listParent;
 
     Tab m_curUIState = Tab::Owned;
+    // The template's width of the strip and of its margin beside the cells.
+    float m_widest = 0;
+    float m_edge = 0;
 };
 
 }  // namespace tidehall
