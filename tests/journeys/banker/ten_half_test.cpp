@@ -56,6 +56,15 @@ TEST_F(TenAndAHalf, HandsThatStopBustAndReachFiveCardsArePaid) {
     Shot("UIResult-five");
     Click("closeMask");
     Shot("UIGameSDB-end", 1);
+
+    // A round sat out: only the banker's side is shown.
+    SkipToBetting();
+    Table().nextBankerCards = {0x08};
+    SkipTo(sdb::GAME_SCENE_GAME_END);
+    Pass(2.2);
+    EXPECT_TRUE(Has("bankerCard/slots0"));
+    EXPECT_FALSE(Has("playerScore"));
+    Shot("UIResult-sat-out");
 }
 
 TEST_F(TenAndAHalf, ThePlayerBanksAndStepsDown) {
@@ -81,6 +90,7 @@ TEST_F(TenAndAHalf, ThePlayerBanksAndStepsDown) {
     EXPECT_FALSE(Has("playerGroup/points"));
     SkipTo(sdb::GAME_SCENE_GAME_END);
     Pass(2.2);
+    Shot("UIResult-banker");
     EXPECT_EQ(UserData::Instance().Gold(), Me().Gold());
     See("下庄成功");
     EXPECT_TRUE(Has("applyFace"));
