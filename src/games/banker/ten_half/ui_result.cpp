@@ -28,7 +28,7 @@ void UIResult::SetData(const sdb::CMD_S_GameEnd& end, std::string playerName, st
     m_playerScore->SetActive(own.count > 0);
     // A round sat out leaves the banker's side alone: the plate closes in on it, by as much as still leaves
     // the corner pieces clear of the title.
-    if (own.count == 0) m_beautiful->SetSize(m_beautiful->Size() - Vec2(m_playerScore->Size().x / 2, 0));
+    if (own.count == 0) m_beautiful->SetSize(m_beautiful->Size() - Vec2(m_playerScore->Size().x * 2 / 3, 0));
     ShowAfter(kShowAfter);
     AudioMgr::Play(AudioConfig::SDBzhuang[bankers.VoiceLine()]);
     if (own.count == 0) return;
