@@ -64,11 +64,7 @@ TEST_F(PaiGow, ARoundIsPlayedOutAndPaidAndItsBetsCanBeRepeated) {
 }
 
 TEST_F(PaiGow, ABettingRoundThatIsJoinedCountsTheOwnBetsAlreadyLaid) {
-    PrepareTable([this](practice::PaiGowTable& table) {
-        table.SkipPhase();
-        table.PlaceBet(*table.FindPlayer(Me().userId), 0, 10'000);
-    });
-    SitDown();
+    SitDownWithBetLaid(0, 10'000);
     EXPECT_EQ(TextOf("areaOwn0"), "10,000");
     EXPECT_EQ(TextOf("mm_Gold"), GameUtils::MoneyGetStr(kGold - 10'000));
     Bet(1, 0);

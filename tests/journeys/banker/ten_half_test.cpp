@@ -165,11 +165,7 @@ TEST_F(TenAndAHalf, TheChipsAreLimitedByThisRoundsBanker) {
 }
 
 TEST_F(TenAndAHalf, ABettingRoundThatIsJoinedCountsTheBetsAlreadyLaid) {
-    PrepareTable([this](practice::TenHalfTable& table) {
-        table.SkipPhase();
-        table.PlaceBet(*table.FindPlayer(Me().userId), 0, 10'000);
-    });
-    SitDown();
+    SitDownWithBetLaid(0, 10'000);
     EXPECT_EQ(TextOf("playerBet"), "10000");
     EXPECT_EQ(TextOf("mm_Gold"), GameUtils::MoneyGetStr(kGold - 10'000));
     Until([&] { return TextOf("allBet") == std::to_string(SumMoney(Table().Totals())); });

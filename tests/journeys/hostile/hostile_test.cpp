@@ -1,4 +1,5 @@
 // In each screen, every registered handler gets forged messages. See docs/testing.md.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -202,39 +203,41 @@ protected:
 
     // Opens it as a player does, and returns once it is there.
     void OpenDialog(std::string_view dialog) {
-        const auto menu = [this](std::string_view entry) {
-            Click("UIGame/jianTou");
-            Pass(1);
-            Click("leftBackBut/" + std::string(entry));
+        // Dialogs that one tap opens, on the HUD or in the left menu, and the window that shows it is open.
+        struct Tapped {
+            std::string_view dialog;
+            bool inMenu;
+            std::string_view button;
+            std::string_view window;
         };
-        if (dialog == "lottery") {
+        static constexpr Tapped kTapped[] = {
+            {"torpedo", false, "yuLeiSkill", "UIYuLeiUse"},
+            {"unlock", false, "UIGame/levelUp", "jieSuo"},
+            {"cannons", false, "gunParentButton", "UIEmplacementSmall"},
+            {"buyProp", false, "lockSkill", "UIBuyHint"},
+            {"skins", true, "skins", "UIEmplacement"},
+            {"codex", true, "codex", "UIFishFpectrum"},
+            {"leave", true, "leave", "UIBackHall"},
+        };
+        if (const auto* tapped = std::ranges::find(kTapped, dialog, &Tapped::dialog); tapped != std::end(kTapped)) {
+            if (tapped->inMenu) {
+                Click("UIGame/jianTou");
+                Pass(1);
+                Click("leftBackBut/" + std::string(tapped->button));
+            } else {
+                Click(std::string(tapped->button));
+            }
+            Wait(std::string(tapped->window));
+        } else if (dialog == "lottery") {
             // Five reward fish may have opened the panel already.
             Pass(1);
             if (!Has("lotteryInfo/main")) Click("UIGame/lottery");
             Pass(1);
             Click("openLotteryUI");
             Wait("UILottery");
-        } else if (dialog == "torpedo") {
-            Click("yuLeiSkill");
-            Wait("UIYuLeiUse");
-        } else if (dialog == "unlock") {
-            Click("UIGame/levelUp");
-            Wait("jieSuo");
-        } else if (dialog == "cannons") {
-            Click("gunParentButton");
-            Wait("UIEmplacementSmall");
-        } else if (dialog == "skins") {
-            menu("skins");
-            Wait("UIEmplacement");
-        } else if (dialog == "codex") {
-            menu("codex");
-            Wait("UIFishFpectrum");
         } else if (dialog == "relief") {
             Touch(kOpenSea, 0.2);
             Wait("showRoot");
-        } else if (dialog == "leave") {
-            menu("leave");
-            Wait("UIBackHall");
         } else if (dialog == "online") {
             Me().State<practice::FishRecord>().playedSeconds +=
                 QuestData::GetQuestDataByType(QuestData::kOnlineRewardType).at(0).cond_count_;
@@ -244,9 +247,6 @@ protected:
         } else if (dialog == "redPack") {
             Table().Get<practice::RedPacks>().Announce();
             Wait("UIredPack/pack");
-        } else if (dialog == "buyProp") {
-            Click("lockSkill");
-            Wait("UIBuyHint");
         } else if (dialog == "idle") {
             WindowMgr::CreateUIByName("UIHintExit");
             Wait("UIHintExit");

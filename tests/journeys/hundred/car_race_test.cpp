@@ -154,11 +154,7 @@ TEST_F(CarRace, ANewVisitForgetsTheRoundThatWasLeft) {
 }
 
 TEST_F(CarRace, ABettingRoundThatIsJoinedShowsItsSums) {
-    PrepareTable([this](practice::CarTable& table) {
-        table.SkipPhase();
-        table.PlaceBet(*table.FindPlayer(Me().userId), 7, 100'000);
-    });
-    SitDown();
+    SitDownWithBetLaid(7, 100'000);
     EXPECT_EQ(TextOf("timeImg"), "下注");
     See("Areas/7/userScore", "100,000");
     Until([&] { return TextOf("Areas/7/allScore") == GameUtils::MoneyToNum(Table().Totals()[7]); });

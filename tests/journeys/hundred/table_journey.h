@@ -42,6 +42,15 @@ protected:
         });
     }
 
+    // Comes to a table whose betting has begun, on which the player's own bet of `amount` already lies on `area`.
+    void SitDownWithBetLaid(int area, int64_t amount) {
+        PrepareTable([this, area, amount](PracticeTable& table) {
+            table.SkipPhase();
+            table.PlaceBet(*table.FindPlayer(Me().userId), area, amount);
+        });
+        SitDown();
+    }
+
     PracticeTable& Table() {
         return dynamic_cast<PracticeTable&>(*Server().template Get<practice::Rooms>().TableOf(Me()));
     }
