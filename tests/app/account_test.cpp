@@ -137,8 +137,16 @@ TEST_F(AccountTest, CatalogueGroupsFishRoomsAndKeepsTheFirstGateways) {
     gateways(PlatformServerType_Game, 1, 82);
     gateways(PlatformServerType_Logon, 2, 83);
     gateways(PlatformServerType_Game, 50002, 84);
+    // 26 gateways are more than a list holds: refused, it leaves room for the good list that follows.
+    Bytes tooMany{PlatformServerType_Game, 3, 0, 1, 0, 0x50, 0, 26, 26};
+    tooMany.resize(tooMany.size() + 26 * kWireSize<GatewayServerInfo4>, 1);
+    NetPacketCenter::Instance().MessageDispatch(MakePacket({MDM_MB_SERVER_LIST, SUB_GP_GatewayServer2}, 0, tooMany),
+                                                SocketType_Login);
+    EXPECT_TRUE(list.GetGateway2Info(3).empty());
+    gateways(PlatformServerType_Game, 3, 85);
     EXPECT_THAT(list.GetGateway2Info(1), ElementsAre(testing::FieldsAre(4, "10.0.0.2", 81)));
     EXPECT_TRUE(list.GetGateway2Info(2).empty());
+    EXPECT_THAT(list.GetGateway2Info(3), ElementsAre(testing::FieldsAre(4, "10.0.0.2", 85)));
 
     for (const uint16_t kind : {ERoomStateIng::CarRace, ERoomStateIng::SGLB}) {
         Receive(MDM_MB_SERVER_LIST, SUB_MB_LIST_SERVER,

@@ -61,7 +61,14 @@ void GameList::OnGameServerList(const GameServerList& list) {
     if (HasKind(ERoomStateIng::Fishing)) FishGameList::Instance().SetSeverData(kindRoomDic[ERoomStateIng::Fishing]);
 }
 
-void GameList::OnSetGatewayServer2(const CMD_GP_GatewayServer2& message) {
+void GameList::OnSetGatewayServer2(ByteView payload) {
+    CMD_GP_GatewayServer2 message;
+    PacketReader in(payload);
+    message.FromData(in);
+    wire::CheckConsumed(in, typeid(CMD_GP_GatewayServer2));
+    // A refused list would hold the room's place, and the good list that follows would be turned away as a repeat.
+    if (!in.Ok()) return;
+
     const PlatformServerType type = message.eServerType;
     const uint16_t id = message.nIDServer;
     if (type == PlatformServerType_Match || type == PlatformServerType_Social) return;

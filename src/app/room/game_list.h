@@ -26,7 +26,7 @@ public:
 private:
     void Init() override;
     void OnGameServerList(const GameServerList& list);
-    void OnSetGatewayServer2(const CMD_GP_GatewayServer2& message);
+    void OnSetGatewayServer2(ByteView payload);
 
     std::map<uint16_t, GatewayServer2Info> m_gateways;
 };
