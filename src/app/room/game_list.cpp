@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/room/fish_game_list.h"
+#include "base/checked.h"
 #include "base/log.h"
 #include "net/protocol/commands.h"
 #include "net/protocol/game_kind.h"
@@ -16,6 +17,14 @@ constexpr uint16_t kLastRoomId = 49999;
 // Ids above these two stand for a room's companions, whose gateways the client has no use for.
 constexpr uint16_t kFirstCompanionBase = 50000;
 constexpr uint16_t kSecondCompanionBase = 60000;
+
+std::string RoleName(PlatformServerType type) {
+    static constexpr const char* kRoles[] = {"None", "Correspond", "Manager",  "Match",    "Logon",
+                                             "Game", "Gateway1",   "Gateway2", "Gateway3", "Social"};
+    static_assert(std::size(kRoles) == PlatformServerType_Social + 1);
+    const auto* role = At(kRoles, type);
+    return role ? std::string("PlatformServerType_") + *role : std::to_string(type);
+}
 
 }  // namespace
 
@@ -72,7 +81,7 @@ void GameList::OnSetGatewayServer2(ByteView payload) {
     const PlatformServerType type = message.eServerType;
     const uint16_t id = message.nIDServer;
     if (type == PlatformServerType_Match || type == PlatformServerType_Social) return;
-    if (type != PlatformServerType_Game) return Log::Warning("vGateway.eServerType:{}", static_cast<int>(type));
+    if (type != PlatformServerType_Game) return Log::Warning("vGateway.eServerType:{}", RoleName(type));
 
     if (GetRoomByServerId(id)) {
         const bool isFirst = m_gateways.emplace(id, message.vGatewayServer).second;
