@@ -49,12 +49,14 @@ TEST_F(DailyTasks, ABoxShowsItsContentsAndPaysOnce) {
     Click("UITask/boxBtn#4");
     See("UITask/clickInfo", "x50000");
     Shot("UITask");
-    Click("UITask/clickInfo");
-    Gone("UITask/clickInfo");
 
+    // A box that is ready fills the bubble too, but leaves it where it was.
     const int64_t gold = Me().Gold();
     Click("UITask/boxBtn#0");
     EXPECT_EQ(Awarded(), (Goods{{GoodsType::Gold, 2000}, {GoodsType::Diamond, 1}}));
+    See("UITask/clickInfo", "x2000");
+    Click("UITask/clickInfo");
+    Gone("UITask/clickInfo");
     EXPECT_FALSE(CanClick("UITask/boxBtn#0"));
     for (const int box : {kQID_Box1, kQID_Box2}) {
         SendToHall(MDM_GP_CUSTOM, SUB_GP_QUEST_WANT_AWARD, CMD_Base_QuestWantAward{.quest_id_ = box, .item_idx_ = -1});

@@ -96,6 +96,7 @@ TEST_F(Tutorial, ABrokePlayerIsShownTheRelief) {
     Touch(kOpenSea, 0.2);
     SeeStep(GuideStep::Relief);
     EXPECT_LT(glm::distance(LocalToScreen(Find("UIGuide/hand")), PointOf("UIGame/clickButton")), 2);
+    EXPECT_EQ(Find("UIGuide/tooltip").AnchoredPosition() - Find("UIGuide/hand").AnchoredPosition(), Vec2(0, 212));
     Gone("UIGuide");
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/account/hall_request.h"
 #include "app/account/user_data.h"
 #include "engine/scene/component_type.h"
@@ -59,30 +61,31 @@ void UITaskPanel::CreateBoxes() {
     for (const auto& box : m_boxes) box->SetState(StateOfBox(box->QuestId()));
 }
 
+// Any box fills the bubble, but only an open one brings it up: it stays as it was for the others.
 void UITaskPanel::OnClickBoxBtn(QuestBoxItem& box) {
-    if (box.State() == BoxState::Open) BoxAwardInfo(box);
+    if (box.State() == BoxState::Open) {
+        m_clickInfo->SetParent(box.InfoPos());
+        m_clickInfo->SetActive(true);
+    }
+    BoxAwardInfo(box);
     if (box.State() != BoxState::Claimable) return;
-    HideInfo();
     m_curAwardQuestId = box.QuestId();
     SendToHall(MDM_GP_CUSTOM, SUB_GP_QUEST_WANT_AWARD,
                CMD_Base_QuestWantAward{.quest_id_ = box.QuestId(), .item_idx_ = -1});
 }
 
+// A half whose item is no money keeps what it showed before.
 void UITaskPanel::BoxAwardInfo(const QuestBoxItem& box) {
     const auto award = QuestAwardData::GetItemById(kFirstBoxAward + box.QuestId() - kQID_BoxMin);
     if (!award) return;
     const std::vector<GoodsData> goods = BoxGoods(award->items_);
-    for (size_t half = 0; half < m_infoImage.size(); ++half) {
-        const GoodsType type = half < goods.size() ? goods[half].type : GoodsType::None;
-        const bool hasIcon = type == GoodsType::Gold || type == GoodsType::Diamond;
-        m_infoImage[half]->GetNode().Parent()->SetActive(hasIcon);
-        if (!hasIcon) continue;
+    for (size_t half = 0; half < std::min(goods.size(), m_infoImage.size()); ++half) {
+        const GoodsType type = goods[half].type;
+        if (type != GoodsType::Gold && type != GoodsType::Diamond) continue;
         SpriteMgr::Set(m_infoImage[half],
                        UIResoucePath::TaskUI + (type == GoodsType::Gold ? "ima_gold" : "ima_diamond"));
         m_infoText.at(half)->SetText(fmt::format("x{}", goods[half].num));
     }
-    m_clickInfo->SetParent(box.InfoPos());
-    m_clickInfo->SetActive(true);
 }
 
 void UITaskPanel::HideInfo() {

@@ -51,8 +51,7 @@ std::optional<Pose> GuidePose(GuideStep step) {
         case Fire:
         case Claim: return Pose{.hand = Hand::Up, .handPos = at, .tooltipPos = kBelowTaskBar};
         case Lottery: return Pose{.hand = Hand::Up, .handPos = at, .tooltipPos = at + Vec2(474, -15)};
-        case Relief:
-            return Pose{.hand = Hand::Up, .handPos = at, .side = Side::Right, .tooltipPos = at + Vec2(200, 212)};
+        case Relief: return Pose{.hand = Hand::Up, .handPos = at, .side = Side::Right, .tooltipPos = at + Vec2(0, 212)};
         case Skins: return Pose{.hand = Hand::Down, .handPos = at, .tooltipPos = at + Vec2(0, 250)};
         default: return Pose{.hand = Hand::Down, .handPos = at};
     }
