@@ -88,6 +88,10 @@ TEST_F(Rewards, MailIsTakenOneByOneOrAllAtOnceAndThenDeleted) {
     See("UIEmailMessage", "见面礼");
     EXPECT_EQ(Hall().CountRequests(MDM_GP_USER_SERVICE, SUB_GP_MAIL_QUERYDETAIL), 2u);
     Click("UIEmailMessage/CloseBtn");
+    // The game's own mail is signed as in its row.
+    Click("UILEmail/mail#1");
+    See("UIEmailMessage/SendName", "排行榜奖励");
+    Click("UIEmailMessage/CloseBtn");
 
     // So many that the list takes two messages.
     for (int i = 0; i < 120; ++i) Server().Get<practice::PostOffice>().Deliver(Me(), {.gold = 100});

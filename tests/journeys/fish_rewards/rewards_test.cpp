@@ -2,6 +2,7 @@
 #include "app/quests/quest_tables.h"
 #include "app/room/game_room.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite_text.h"
 #include "framework/widgets/ui_number.h"
 #include "hall/commerce/award/ui_show_award_window.h"
 #include "journeys/fish/fish_journey.h"
@@ -221,6 +222,8 @@ TEST_F(FishRewards, TheWealthGodHoldsTheBonusBackUntilHisBlessing) {
     Shot("wealth-god-period", 0.2);
     const int64_t bonus = My().WeathScore();
     EXPECT_GT(bonus, 0);
+    // The increase is the bare number.
+    EXPECT_EQ(Find<SpriteText>("txt_add").GetText(), std::to_string(bonus));
     EXPECT_EQ(My().Score(), Me().Gold() - bonus);
 
     Wait("caishenzhufu");

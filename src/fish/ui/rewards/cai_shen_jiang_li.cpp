@@ -17,7 +17,7 @@ void CaiShenJiangLi::SetTotal(int64_t total) {
 
 void CaiShenJiangLi::RefreshScore(int64_t total) {
     if (total == m_curTotal) return;
-    if (total > m_curTotal) m_txt_add->SetText("+" + std::to_string(SubtractMoney(total, m_curTotal)));
+    if (total > m_curTotal) m_txt_add->SetNumber(SubtractMoney(total, m_curTotal));
     SetTotal(total);
     m_go_addPart->SetActive(true);
 }

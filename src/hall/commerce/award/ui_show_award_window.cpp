@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kPopGap = 0.2f;
 constexpr float kShrinkTime = 0.3f;
+constexpr float kSwellScale = 1.2f;
+constexpr float kSwellTime = 0.3f;
+constexpr float kSettleTime = 0.1f;
 constexpr int kIconsAtFullSize = 6;
 
 Routine PopInTurn(std::vector<Handle<GoodsItem>> items) {
@@ -59,7 +62,8 @@ std::vector<GoodsData> UIShowAwardWindow::ShownGoods() const {
 }
 
 void UIShowAwardWindow::OnCreate() {
-    AwardtxtQBounce::PopIn(*m_childs);
+    // It swells from its own size, while the goods in it pop in from nothing.
+    AwardtxtQBounce::QBounce(*m_childs, kSwellScale, kSwellTime, 1, kSettleTime);
 }
 
 void UIShowAwardWindow::OnUpdate() {

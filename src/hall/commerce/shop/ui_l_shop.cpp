@@ -5,6 +5,7 @@
 #include "app/account/user_data.h"
 #include "app/dialogs/ask.h"
 #include "base/checked.h"
+#include "base/log.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/list_view.h"
@@ -131,6 +132,8 @@ void UILShop::RequestPurchase(int shopType, int quantity) {
 }
 
 void UILShop::OnPurchaseReturn(const CMD_GP_CommonOperateComplete_Message& result) {
+    // A warning, not an error: every answer of the server writes it.
+    Log::Warning("OnPurchaseReturn");
     if (result.b_IsAcceptSuccess != 1) return;
     UIShowAwardWindow::Show(m_propOrder);
     UserData::Instance().UserInfoRequest();
