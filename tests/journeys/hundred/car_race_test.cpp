@@ -129,6 +129,7 @@ TEST_F(CarRace, ABetIsRefusedAndThePlayerBanksAndStepsDown) {
     Push(SUB_S_CHANGE_BANKER, CMD_S_ChangeBanker{.wBankerUser = INVALID_CHAIR});
     EXPECT_EQ(TextOf("bankerName"), "无人做庄");
     EXPECT_FALSE(Has("headRoot"));
+    Shot("car-no-banker", 3);
 }
 
 TEST_F(CarRace, ANewVisitForgetsTheRoundThatWasLeft) {
