@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "framework/audio/audio_mgr.h"
+#include "framework/core/x_debug.h"
 #include "framework/resources/resource_mgr.h"
 #include "framework/windows/ui_message_box.h"
 #include "framework/windows/ui_simple_msg.h"
@@ -37,7 +38,7 @@ bool WindowMgr::FindCanvas() {
     if (m_canvas) return true;
     m_canvas = Scene::Instance().Root().Search("Canvas");
     if (!m_canvas) {
-        Log::Error("UIRoot not found");
+        XDebug::LogError("UIRoot not found");
         return false;
     }
     for (size_t i = 0; i < m_layers.size(); ++i) m_layers[i] = m_canvas->Find(std::string("Main/") + kLayerNames[i]);
@@ -157,7 +158,7 @@ void WindowMgr::CloseAll() {
 
 Handle<UIMessageBox> WindowMgr::ShowMessageBox(std::string_view text, MessageBoxOptions options) {
     if (!options.key.empty()) {
-        const auto hasKey = [&](const UIMessageBox& box) { return box.Key() == options.key; };
+        const auto hasKey = [&](const UIMessageBox& box) { return box.HoldsKey(options.key); };
         const auto open = GetUIByName<UIMessageBox>(UIResoucePath::UIMessageBox, hasKey);
         if (!open.empty()) return open.front();
     }
