@@ -65,6 +65,19 @@ TEST_F(Windows, CloseAllLeavesNothingThatClosingWindowsReopen) {
     EXPECT_TRUE(WindowMgr::CreateUIByName(kWindow));
 }
 
+TEST_F(Windows, AWindowOfAnotherKindIsLoggedAndLeavesNoCopy) {
+    errorsExpected = true;
+    EXPECT_FALSE(WindowMgr::CreateUIByName<UIMessageBox>(UIResoucePath::UISimpleMsg));
+    EXPECT_TRUE(WindowMgr::OpenWindows().empty());
+    EXPECT_FALSE(canvas->Search("TextMsgShow"));
+    const auto toast = WindowMgr::ShowSimpleMsg("floating");
+    EXPECT_FALSE(WindowMgr::CreateUIByName<UIMessageBox>(UIResoucePath::UISimpleMsg));
+    EXPECT_TRUE(WindowMgr::GetUIByName<UIMessageBox>(UIResoucePath::UISimpleMsg, [](auto&) { return true; }).empty());
+    EXPECT_TRUE(toast);
+    EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("UI/UISimpleMsg is no UIMessageBox")));
+    EXPECT_EQ(log.Errors().size(), 3);
+}
+
 TEST_F(Windows, ALateOpeningEndsWithItsOpener) {
     Owner gone;
     WindowMgr::CreateUIByPathLater("UI/UINetLoading", {&gone, [&] { calls += "gone"; }});

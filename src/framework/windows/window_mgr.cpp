@@ -4,6 +4,7 @@
 #include "base/checked.h"
 #include "base/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
@@ -71,12 +72,24 @@ Handle<Node> WindowMgr::InstantiateUIObj(const Node& original, Node& parent, boo
     return copy;
 }
 
-Handle<UIBase> WindowMgr::Open(const std::string& path, bool onlyOne, Source source) {
-    if (m_closingAll) return nullptr;
+WindowMgr::Opening WindowMgr::Open(const std::string& path, bool onlyOne, Source source) {
+    if (m_closingAll) return {};
     const Handle<UIBase> open = onlyOne ? Find(path) : nullptr;
-    if (!open) return Make(path, source);
+    if (!open) return {Make(path, source), true};
     open->SetActive(true);
-    return open;
+    return {open};
+}
+
+void WindowMgr::LogNotA(const UIBase& window, const ComponentType& type) {
+    Log::Error("The window {} is no {}", window.UIPath(), type.name);
+}
+
+// A window made for a caller that cannot use it leaves nothing behind.
+void WindowMgr::Refuse(UIBase& window, bool made, const ComponentType& type) {
+    LogNotA(window, type);
+    if (!made) return;
+    Retire(window);
+    window.GetNode().DestroyNow();
 }
 
 Handle<UIBase> WindowMgr::Make(const std::string& path, Source source) {
