@@ -62,7 +62,9 @@ TEST_F(TenAndAHalf, HandsThatStopBustAndReachFiveCardsArePaid) {
     SkipToBetting();
     Table().nextBankerCards = {0x08};
     SkipTo(sdb::GAME_SCENE_GAME_END);
-    Pass(2.2);
+    Pass(0.8);
+    EXPECT_EQ(AudioMgr::PlayingCount("SDB/SDBxian21"), 1);
+    Pass(1.4);
     EXPECT_TRUE(Has("bankerCard/slots0"));
     EXPECT_FALSE(Has("playerScore"));
     Shot("UIResult-sat-out");
