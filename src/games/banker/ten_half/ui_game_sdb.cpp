@@ -55,8 +55,10 @@ DEFINE_COMPONENT(UIGameSDB, BankerView, m_enemyGroup, m_playerGroup, m_Card, m_A
                  BetXUYA, RequestGetCard, RequestStopCard, TogglePanel)
 
 void UIGameSDB::InitHall(uint8_t status, ByteView scene) {
-    m_clock->OnTick.Add(
-        this, [this](int left) { m_clockAni->Play(left > 0 && left <= kHurrySeconds ? "SDBCloceAnimator" : "idel"); });
+    // At 0 the clock goes on as it was until the next phase sets it going again.
+    m_clock->OnTick.Add(this, [this](int left) {
+        if (left > 0) m_clockAni->Play(left <= kHurrySeconds ? "SDBCloceAnimator" : "idel");
+    });
     StartRoutine(AniCotrall());
     ShowRank(m_applyPlayIndex);
     if (status == hundred::GAME_SCENE_FREE) {
