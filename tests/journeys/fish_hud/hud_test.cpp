@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
 #include "fish/session/input/game_cmd.h"
@@ -108,9 +109,20 @@ TEST_F(FishHudJourney, FreezeSummonAndTorpedoes) {
     Shot("UIGame-summon", 2);
 
     Click("yuLeiSkill");
+    const int64_t score = Room().Config().Record().iYuLeiScore;
+    // Typing keeps the text in range; the count and its score follow only at the end of the edit.
     Type("input_use", "12");
-    EXPECT_EQ(TextOf("txt_get"), std::to_string(3 * Room().Config().Record().iYuLeiScore));
-    Click("btn_reduce");
+    EXPECT_EQ(TextOf("input_use"), "3");
+    EXPECT_EQ(TextOf("txt_get"), std::to_string(score));
+    Press(Key::Enter);
+    EXPECT_EQ(TextOf("txt_get"), std::to_string(3 * score));
+    Type("input_use", "-4");
+    EXPECT_EQ(TextOf("input_use"), "0");
+    Press(Key::Enter);
+    EXPECT_EQ(TextOf("txt_get"), "0");
+    Click("btn_Add");
+    Click("btn_Add");
+    EXPECT_EQ(TextOf("txt_get"), std::to_string(2 * score));
     Shot("UIYuLeiUse");
     Click("btn_yes");
     Until([&] { return Me().Balance(Asset::Torpedo) == 1; });

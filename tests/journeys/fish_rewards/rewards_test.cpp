@@ -123,10 +123,13 @@ TEST_F(FishRewards, ARedPackShowsARefusalAndALargeWinExactly) {
     Click("UIredPack/pack");
     Wait("failText");
     Shot("red-pack-refused");
-    const Sprite tooSlow = Find<Image>("failText").GetSprite();
+    // Each refusal picture comes at its own size, whatever the one before it had.
+    EXPECT_EQ(Find("failText").Size(), Vec2(374, 37));
     TellEvent(SUB_S_RedPackError, CMD_S_RedPackError{.byErr = CMD_S_RedPackError::MaxCnt});
     Shot("red-pack-none-left");
-    EXPECT_GT(Find("failText").Size().x, tooSlow.Size().x);
+    EXPECT_EQ(Find("failText").Size(), Vec2(665, 38));
+    TellEvent(SUB_S_RedPackError, CMD_S_RedPackError{.byErr = CMD_S_RedPackError::TimeOut});
+    Until([&] { return Find("failText").Size() == Vec2(374, 37); });
     Gone("UIredPack/main");
 
     TellEvent(SUB_S_RdyRedPack, CMD_S_RdyRedPack{});

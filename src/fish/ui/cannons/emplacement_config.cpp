@@ -1,6 +1,7 @@
 #include "fish/ui/cannons/emplacement_config.h"
 
 #include "fish/session/room/fish_game_mgr.h"
+#include "hall/commerce/common/table_row.h"
 
 namespace tidehall {
 
@@ -21,6 +22,10 @@ SkinState EmplacementCfg_item::State() const {
 std::vector<EmplacementCfg_item> EmplacementConfig::GetAll() {
     const auto rows = ConfigManager::Rows<EmplacementConfig>();
     return {rows.begin(), rows.end()};
+}
+
+std::shared_ptr<const EmplacementCfg_item> EmplacementConfig::Get(int type) {
+    return FindTableRow<EmplacementConfig>("EmplacementConfig", &EmplacementCfg_item::type_, type);
 }
 
 }  // namespace tidehall

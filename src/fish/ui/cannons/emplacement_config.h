@@ -21,6 +21,8 @@ struct EmplacementCfg_item {
 
 struct EmplacementConfig : ConfigTable<EmplacementCfg_item> {
     static std::vector<EmplacementCfg_item> GetAll();
+    // Null when no row offers that skin.
+    static std::shared_ptr<const EmplacementCfg_item> Get(int type);
 };
 
 }  // namespace tidehall

@@ -1,8 +1,15 @@
 #include "fish/ui/panels/fish_fpectrum_config.h"
 
 #include "framework/windows/ui_resouce_path.h"
+#include "hall/commerce/common/table_row.h"
 
 namespace tidehall {
+namespace {
+
+// The codex shares its log line with the shop's tables.
+constexpr std::string_view kLoggedName = "ShopConfig";
+
+}  // namespace
 
 void FishFpectrumItem::ToConfig(const ConfigTool& data) {
     data.Safe2Value("_Id", _Id);
@@ -18,11 +25,11 @@ std::string FishFpectrumItem::PicturePath() const {
 }
 
 std::shared_ptr<const FishFpectrumItem> FishFpectrumConfig::FishFpectrumDataById(int id) {
-    return ConfigManager::Find<FishFpectrumConfig>(&FishFpectrumItem::_Id, id);
+    return FindTableRow<FishFpectrumConfig>(kLoggedName, &FishFpectrumItem::_Id, id);
 }
 
 std::shared_ptr<const FishFpectrumItem> FishFpectrumConfig::FishFpectrumDataByType(int taskType) {
-    return ConfigManager::Find<FishFpectrumConfig>(&FishFpectrumItem::_taskType, taskType);
+    return FindTableRow<FishFpectrumConfig>(kLoggedName, &FishFpectrumItem::_taskType, taskType);
 }
 
 }  // namespace tidehall

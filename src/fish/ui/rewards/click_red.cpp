@@ -9,7 +9,9 @@ namespace tidehall {
 DEFINE_COMPONENT(ClickRed, Component, m_showPrompt, m_animationCurve, OnClick)
 
 void ClickRed::OnEnable() {
+    constexpr Vec2 kPromptSize{437, 37};
     m_showPrompt->SetActive(false);
+    m_showPrompt->GetNode().SetSize(kPromptSize);
 }
 
 void ClickRed::OnClick() {

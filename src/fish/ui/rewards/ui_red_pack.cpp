@@ -18,6 +18,10 @@ constexpr float kRollStep = 0.1f;
 constexpr float kRefusalStay = 3;
 constexpr float kRefusalFade = 2;
 
+// The refusal pictures: no grabs left today; too slow.
+constexpr Vec2 kNoneLeftSize{665, 38};
+constexpr Vec2 kTooSlowSize{374, 37};
+
 constexpr int kLeastRolled = 10;
 constexpr int kMostRolled = 9999;
 
@@ -76,11 +80,15 @@ void UIredPack::winRedPack(const CMD_S_SendRedPack& win) {
 void UIredPack::failRedPack(const CMD_S_RedPackError& refusal) {
     if (!m_isOffered) return;
     m_show->SetActive(false);
+    m_click->message = ClickRed::Message::Nothing;
     if (refusal.byErr == CMD_S_RedPackError::MaxCnt) {
         m_failText->SetSprite(m_end);
+        m_failText->GetNode().SetSize(kNoneLeftSize);
     } else if (refusal.byErr <= CMD_S_RedPackError::NoRedPack) {
         m_failText->SetSprite(m_sorry);
+        m_failText->GetNode().SetSize(kTooSlowSize);
     }
+    m_failText->GetNode().SetLocalPosition({0, 0, 0});
     m_refusal.Stop();
     m_refusal = StartRoutine(ShowRefusal());
 }

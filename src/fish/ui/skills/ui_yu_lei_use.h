@@ -19,9 +19,10 @@ public:
     Callback<int> OnUseYuLei;
 
 private:
-    void OnStep(int by) { SetCount(m_useNum + by); }
+    void OnStep(int by);
     void OnInput(std::string text);
-    void SetCount(int64_t count);
+    void OnEndEdit(std::string text);
+    void Refresh();
     void OnYes();
 
     Handle<InputField> m_input_use;
