@@ -2,7 +2,6 @@
 #include <random>
 
 #include "base/log.h"
-#include "framework/core/x_debug.h"
 #include "main/client.h"
 
 int main(int argc, char** argv) {
@@ -13,8 +12,7 @@ int main(int argc, char** argv) {
     if (const auto exitCode = ParseCommandLine(program, options, argc, argv)) return *exitCode;
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder(options);
     options.seed = std::random_device()();
-    Log::SetSink(options.verbose ? Log::StandardErrorSink(Log::Level::Info)
-                                 : XDebug::Switched(Log::StandardErrorSink(Log::Level::Warning)));
+    Log::SetSink(Log::StandardErrorSink(options.verbose ? Log::Level::Info : Log::Level::Warning));
 
     Client client(options);
     if (!client.GetEngine().OpenWindow("Tidehall")) return EXIT_FAILURE;

@@ -4,6 +4,7 @@
 #include "framework/core/state_machine.h"
 #include "framework/core/x_debug.h"
 #include "framework/framework_fixture.h"
+#include "framework/resources/sprite_mgr.h"
 #include "framework/time/cd_mgr.h"
 #include "framework/time/timer.h"
 
@@ -126,14 +127,19 @@ TEST_F(Core, CooldownsEndOnceAndMayRestartAsTheyEnd) {
     EXPECT_EQ(CDMgr::LeftTime("a"), 0);
 }
 
-TEST_F(Core, TheLogSwitchSilencesOnlySwitchedSinks) {
-    const Log::Sink sink = XDebug::Switched([&](Log::Level, std::string_view line) { calls += line; });
-    sink(Log::Level::Info, "open");
+TEST_F(Core, TheLogSwitchSilencesOnlyTheGamesOwnCalls) {
+    errorsExpected = true;
+    XDebug::Log("open");
     XDebug::SetOpen(false);
-    sink(Log::Level::Error, "shut");
-    Log::Info("captured");
-    EXPECT_EQ(calls, "open");
-    EXPECT_TRUE(log.Contains("captured"));
+    XDebug::Log("shut info");
+    XDebug::LogWarning("shut warning");
+    XDebug::LogError("shut error");
+    Log::Info("engine line");
+    EXPECT_FALSE(SpriteMgr::Get("Hall/no_such_picture"));
+    EXPECT_TRUE(log.Contains("open"));
+    EXPECT_FALSE(log.Contains("shut"));
+    EXPECT_TRUE(log.Contains("engine line"));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Hall/no_such_picture")));
 }
 
 using Sound = FrameworkTest;

@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_mgr.h"
 #include "framework/framework_fixture.h"
 #include "framework/windows/ui_message_box.h"
 #include "framework/windows/ui_net_loading.h"
@@ -64,6 +65,19 @@ TEST_F(Windows, CloseAllLeavesNothingThatClosingWindowsReopen) {
     EXPECT_TRUE(WindowMgr::CreateUIByName(kWindow));
 }
 
+TEST_F(Windows, AWindowOfAnotherKindIsLoggedAndLeavesNoCopy) {
+    errorsExpected = true;
+    EXPECT_FALSE(WindowMgr::CreateUIByName<UIMessageBox>(UIResoucePath::UISimpleMsg));
+    EXPECT_TRUE(WindowMgr::OpenWindows().empty());
+    EXPECT_FALSE(canvas->Search("TextMsgShow"));
+    const auto toast = WindowMgr::ShowSimpleMsg("floating");
+    EXPECT_FALSE(WindowMgr::CreateUIByName<UIMessageBox>(UIResoucePath::UISimpleMsg));
+    EXPECT_TRUE(WindowMgr::GetUIByName<UIMessageBox>(UIResoucePath::UISimpleMsg, [](auto&) { return true; }).empty());
+    EXPECT_TRUE(toast);
+    EXPECT_THAT(log.Errors(), testing::Each(testing::HasSubstr("UI/UISimpleMsg is no UIMessageBox")));
+    EXPECT_EQ(log.Errors().size(), 3);
+}
+
 TEST_F(Windows, ALateOpeningEndsWithItsOpener) {
     Owner gone;
     WindowMgr::CreateUIByPathLater("UI/UINetLoading", {&gone, [&] { calls += "gone"; }});
@@ -99,6 +113,24 @@ TEST_F(Windows, AKeyedBoxShowsOnceAndAnswersOnce) {
     Pass(0.35);
     EXPECT_FALSE(box);
     EXPECT_NE(WindowMgr::ShowMessageBox("same"), WindowMgr::ShowMessageBox("same"));
+}
+
+TEST_F(Windows, AConfirmRunsBeforeTheBoxLeavesAndABoxItOpensUnderTheSameKeyIsShown) {
+    Handle<UIMessageBox> second;
+    const auto reopen = [&] {
+        calls += AudioMgr::PlayingCount(AudioConfig::Close_button) ? "after the sound" : "before the sound";
+        second = WindowMgr::ShowMessageBox("two", {.key = "k"});
+    };
+    const auto first = WindowMgr::ShowMessageBox("one", {.confirm = {&listener, reopen}, .key = "k"});
+    Pass(0.4);
+    Tap("SureButton");
+    EXPECT_EQ(calls, "before the sound");
+    EXPECT_EQ(AudioMgr::PlayingCount(AudioConfig::Close_button), 1);
+    EXPECT_TRUE(second && second != first);
+    Pass(0.35);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(WindowMgr::ShowMessageBox("three", {.key = "k"}), second);
 }
 
 TEST_F(Windows, ABoxPassesOnItsToggleAndSurvivesACancelThatClosesEverything) {

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/assets/assets.h"
+#include "framework/core/x_debug.h"
 
 namespace tidehall {
 
@@ -88,7 +89,7 @@ AudioMgr::Clip* AudioMgr::Load(std::string_view name) {
     if (entry == m_clips.end()) entry = m_clips.emplace(name, Clip()).first;
     Clip& clip = entry->second;
     if (!clip.data) clip.data = AudioClip::Load(HandlePath(name));
-    if (!clip.data) Log::Error("no audio:{}", HandlePath(name));
+    if (!clip.data) XDebug::LogError("no audio:{}", HandlePath(name));
     return clip.data ? &clip : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/assets/assets.h"
+#include "framework/core/x_debug.h"
 
 namespace tidehall {
 namespace {
@@ -10,7 +11,7 @@ std::shared_ptr<const void> DownConfig(const std::string& name, auto convert) {
     const std::string path = fmt::format("Assets/GameConfig/{}.json", name);
     const std::optional<std::string> text = Assets::Instance().ReadText(path);
     if (!text) {
-        Log::Error("Config path no exists:{}", path);
+        XDebug::LogError("Config path no exists:{}", path);
         return nullptr;
     }
     std::string fault;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "framework/core/x_debug.h"
 
 namespace tidehall {
 
@@ -39,7 +40,7 @@ public:
 
     void AddState(State state) {
         if (!state) return;
-        if (Find(state->Id)) return Log::Error("StateMachine Contains State:{}", Printable(state->Id));
+        if (Find(state->Id)) return XDebug::LogError("StateMachine Contains State:{}", Printable(state->Id));
         state->Machine = this;
         m_states.push_back(std::move(state));
     }

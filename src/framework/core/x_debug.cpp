@@ -1,28 +1,29 @@
 #include "framework/core/x_debug.h"
 
 #include <atomic>
-#include <memory>
 
 #include "base/singletion.h"
 
 namespace tidehall::XDebug {
 namespace {
 
+// Read without the singleton, since the link threads may log too.
+std::atomic<bool> g_open = true;
+
+// Opens the switch again when the singletons go, as a client started anew finds it.
 struct LogSwitch : Singletion<LogSwitch> {
-    // Shared with the sinks, which other threads call and which may outlive this object.
-    std::shared_ptr<std::atomic<bool>> open = std::make_shared<std::atomic<bool>>(true);
+    ~LogSwitch() override { g_open = true; }
 };
 
 }  // namespace
 
 void SetOpen(bool open) {
-    *LogSwitch::Instance().open = open;
+    LogSwitch::Instance();
+    g_open = open;
 }
 
-Log::Sink Switched(Log::Sink sink) {
-    return [open = LogSwitch::Instance().open, sink = std::move(sink)](Log::Level level, std::string_view line) {
-        if (*open) sink(level, line);
-    };
+bool IsOpen() {
+    return g_open;
 }
 
 }  // namespace tidehall::XDebug

@@ -1,5 +1,5 @@
-// The switch with which the game silences its own log. Lines are written through Log; only a sink that was
-// installed through Switched obeys, so tests and verbose runs still see everything.
+// The game's own log calls, with the switch that silences them. The fish room shuts the switch for good when it
+// opens. Everything written straight through Log is always written, whatever the switch says.
 #pragma once
 
 #include "base/log.h"
@@ -8,8 +8,21 @@ namespace tidehall::XDebug {
 
 // Open at start.
 void SetOpen(bool open);
+bool IsOpen();
 
-// A sink that passes lines on while the switch is open.
-Log::Sink Switched(Log::Sink sink);
+template <class... Args>
+void Log(fmt::format_string<Args...> format, Args&&... args) {
+    if (IsOpen()) tidehall::Log::Info(format, std::forward<Args>(args)...);
+}
+
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+    if (IsOpen()) tidehall::Log::Warning(format, std::forward<Args>(args)...);
+}
+
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    if (IsOpen()) tidehall::Log::Error(format, std::forward<Args>(args)...);
+}
 
 }  // namespace tidehall::XDebug

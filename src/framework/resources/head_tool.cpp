@@ -6,6 +6,7 @@
 #include "engine/platform/http.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "framework/core/x_debug.h"
 #include "framework/resources/sprite_mgr.h"
 #include "framework/utils/device.h"
 #include "framework/utils/file_tools.h"
@@ -95,7 +96,7 @@ void HeadTool::ClearAll() {
 void HeadTool::OnDownloaded(const std::string& url, const HttpResponse& response) {
     if (!response.Ok()) {
         m_loading.erase(url);
-        return Log::Warning("{} download erro:{}", url, response.error);
+        return XDebug::LogWarning("{} download erro:{}", url, response.error);
     }
     m_arrivals.push_back({url, response.body, false});
 }

@@ -1,12 +1,12 @@
 #include "framework/tooltips/ui_tooltip_window_manager.h"
 
-#include "base/log.h"
 #include "base/singletion.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/text.h"
+#include "framework/core/x_debug.h"
 
 namespace tidehall {
 namespace {
@@ -35,7 +35,7 @@ void UITooltipWindowManager::OnCreate() {
 BubblePlace UITooltipWindowManager::SetWindowPos(const Node& control) const {
     const Rect onScreen = ScreenRect(control);
     const Rect box{ScreenToLocal(GetNode(), onScreen.min), ScreenToLocal(GetNode(), onScreen.max)};
-    Log::Info("转化到根坐标：({}, {})", box.Center().x, box.Center().y);
+    XDebug::Log("转化到根坐标：({}, {})", box.Center().x, box.Center().y);
     return PlaceBubble(box.Center(), box.Size().x, {GetNode().Size(), windowRight->Size(), windowdown->Size().x});
 }
 
@@ -48,7 +48,7 @@ void UITooltipWindowManager::SetWindowType(BubblePlace::Kind kind) {
 void UITooltipWindowManager::Show(const Node& control, std::string_view text) {
     const BubblePlace place = SetWindowPos(control);
     SetWindowType(place.kind);
-    Log::Info("转化到局部坐标：({}, {})", place.position.x, place.position.y);
+    XDebug::Log("转化到局部坐标：({}, {})", place.position.x, place.position.y);
     m_bubble->SetLocalPosition(Vec3(place.position, 0));
     // The words are mirrored back.
     m_bubble->SetLocalScale(Vec3(place.mirror, 1));

@@ -16,7 +16,7 @@ struct MessageBoxOptions {
     bool showCancel = false;
     // Giving one shows the do-not-show-again toggle, whose state it gets on each change.
     Callback<bool> toggleSetter;
-    // While a box with this key is open, asking again changes nothing.
+    // While a box with this key is open and unanswered, asking again changes nothing.
     std::string key;
 };
 

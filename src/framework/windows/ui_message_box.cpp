@@ -39,11 +39,13 @@ void UIMessageBox::OnStart() {
     Tween::Scale(Main, 1, kScaleTime).SetEase(Ease::OutBack);
 }
 
-// The reaction comes last, since it may well destroy every window.
+// The reaction comes first, and the box leaves only if the reaction did not close it. It gives up its key
+// beforehand, so that a box which the reaction opens with the same key is shown rather than lost with this one.
 void UIMessageBox::Answer(const Callback<>& reaction) {
-    if (m_leaving) return;
-    DestroySelf();
+    if (std::exchange(m_leaving, true)) return;
+    const Handle<UIMessageBox> self(this);
     reaction();
+    if (self && IsOpen()) Leave();
 }
 
 void UIMessageBox::UseDarkSheet() {
@@ -52,7 +54,10 @@ void UIMessageBox::UseDarkSheet() {
 }
 
 void UIMessageBox::DestroySelf() {
-    if (std::exchange(m_leaving, true)) return;
+    if (!std::exchange(m_leaving, true)) Leave();
+}
+
+void UIMessageBox::Leave() {
     SureButton->SetInteractable(false);
     CancelButton->SetInteractable(false);
     Tween::Fade(mask, 0, kScaleTime);

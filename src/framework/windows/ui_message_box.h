@@ -22,7 +22,8 @@ public:
     // Shrinks away and closes, with no callback.
     void DestroySelf();
 
-    const std::string& Key() const { return m_options.key; }
+    // Whether it stands for this key: a box that is answered or on its way out no longer does.
+    bool HoldsKey(std::string_view key) const { return !m_leaving && m_options.key == key; }
     UIType GetUIType() const override { return UIType::WarningUI; }
 
 private:
@@ -31,6 +32,7 @@ private:
     void OnCancel() { Answer(m_options.cancel); }
     void OnToggleValueChange(bool on) { m_options.toggleSetter(on); }
     void Answer(const Callback<>& reaction);
+    void Leave();
 
     Handle<Button> SureButton;
     Handle<Button> CancelButton;

@@ -4,11 +4,13 @@
 #include "base/checked.h"
 #include "base/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "framework/audio/audio_mgr.h"
+#include "framework/core/x_debug.h"
 #include "framework/resources/resource_mgr.h"
 #include "framework/windows/ui_message_box.h"
 #include "framework/windows/ui_simple_msg.h"
@@ -37,7 +39,7 @@ bool WindowMgr::FindCanvas() {
     if (m_canvas) return true;
     m_canvas = Scene::Instance().Root().Search("Canvas");
     if (!m_canvas) {
-        Log::Error("UIRoot not found");
+        XDebug::LogError("UIRoot not found");
         return false;
     }
     for (size_t i = 0; i < m_layers.size(); ++i) m_layers[i] = m_canvas->Find(std::string("Main/") + kLayerNames[i]);
@@ -70,12 +72,24 @@ Handle<Node> WindowMgr::InstantiateUIObj(const Node& original, Node& parent, boo
     return copy;
 }
 
-Handle<UIBase> WindowMgr::Open(const std::string& path, bool onlyOne, Source source) {
-    if (m_closingAll) return nullptr;
+WindowMgr::Opening WindowMgr::Open(const std::string& path, bool onlyOne, Source source) {
+    if (m_closingAll) return {};
     const Handle<UIBase> open = onlyOne ? Find(path) : nullptr;
-    if (!open) return Make(path, source);
+    if (!open) return {Make(path, source), true};
     open->SetActive(true);
-    return open;
+    return {open};
+}
+
+void WindowMgr::LogNotA(const UIBase& window, const ComponentType& type) {
+    Log::Error("The window {} is no {}", window.UIPath(), type.name);
+}
+
+// A window made for a caller that cannot use it leaves nothing behind.
+void WindowMgr::Refuse(UIBase& window, bool made, const ComponentType& type) {
+    LogNotA(window, type);
+    if (!made) return;
+    Retire(window);
+    window.GetNode().DestroyNow();
 }
 
 Handle<UIBase> WindowMgr::Make(const std::string& path, Source source) {
@@ -157,7 +171,7 @@ void WindowMgr::CloseAll() {
 
 Handle<UIMessageBox> WindowMgr::ShowMessageBox(std::string_view text, MessageBoxOptions options) {
     if (!options.key.empty()) {
-        const auto hasKey = [&](const UIMessageBox& box) { return box.Key() == options.key; };
+        const auto hasKey = [&](const UIMessageBox& box) { return box.HoldsKey(options.key); };
         const auto open = GetUIByName<UIMessageBox>(UIResoucePath::UIMessageBox, hasKey);
         if (!open.empty()) return open.front();
     }

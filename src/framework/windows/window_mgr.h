@@ -15,11 +15,13 @@
 namespace tidehall {
 
 class Camera;
+struct ComponentType;
 class UIMessageBox;
 class UISimpleMsg;
 
 // Opening gives the T on the window's top node. It gives nothing when the template is missing, which is logged, and
-// while CloseAll runs, so that a window which reopens another as it closes leaves none behind.
+// while CloseAll runs, so that a window which reopens another as it closes leaves none behind. A window that is no
+// T is logged and given as nothing too; one made for the call is destroyed at once.
 class WindowMgr : public Singletion<WindowMgr> {
 public:
     // Makes the cameras, the canvas and its layers. Once, before the first window.
@@ -33,13 +35,13 @@ public:
 
     template <class T = UIBase>
     static Handle<T> CreateUIByPath(std::string_view path, bool onlyOne = true) {
-        return Part<T>(Instance().Open(std::string(path), onlyOne, Source::BuiltIn));
+        return Opened<T>(Instance().Open(std::string(path), onlyOne, Source::BuiltIn));
     }
 
     // For templates under "Assets/". They need a UIBase, and always lie on the WindowUI layer.
     template <class T = UIBase>
     static Handle<T> CreateUIByArchive(std::string_view assetPath, bool onlyOne = true) {
-        return Part<T>(Instance().Open(std::string(assetPath), onlyOne, Source::Archive));
+        return Opened<T>(Instance().Open(std::string(assetPath), onlyOne, Source::Archive));
     }
 
     // Opens a new window on a later frame, unless the callback's owner has gone by then.
@@ -56,13 +58,15 @@ public:
         return Part<T>(Instance().Find(path));
     }
 
-    // All open windows of that name that the selector accepts.
+    // All open windows of that name that the selector accepts. One of that name that is no T is logged and skipped.
     template <class T, class Selector>
     static std::vector<Handle<T>> GetUIByName(std::string_view name, Selector accepts) {
         const std::string path = PathOf(name);
         std::vector<Handle<T>> matches;
         for (const Handle<UIBase>& window : OpenWindows()) {
-            const Handle<T> match = window->UIPath() == path ? Part<T>(window) : nullptr;
+            if (window->UIPath() != path) continue;
+            const Handle<T> match = Part<T>(window);
+            if (!match) LogNotA(*window, T::StaticType());
             if (match && accepts(*match)) matches.push_back(match);
         }
         return matches;
@@ -97,13 +101,29 @@ private:
 
     static std::string PathOf(std::string_view name) { return UIResoucePath::UI + std::string(name); }
 
+    struct Opening {
+        Handle<UIBase> window;
+        // Made for this call, rather than found open.
+        bool made = false;
+    };
+
     template <class T>
     static Handle<T> Part(const Handle<UIBase>& window) {
         return window ? window->GetComponent<T>() : nullptr;
     }
 
+    template <class T>
+    static Handle<T> Opened(const Opening& opening) {
+        const Handle<T> part = Part<T>(opening.window);
+        if (opening.window && !part) Instance().Refuse(*opening.window, opening.made, T::StaticType());
+        return part;
+    }
+
+    static void LogNotA(const UIBase& window, const ComponentType& type);
+    void Refuse(UIBase& window, bool made, const ComponentType& type);
+
     bool FindCanvas();
-    Handle<UIBase> Open(const std::string& path, bool onlyOne, Source source);
+    Opening Open(const std::string& path, bool onlyOne, Source source);
     Handle<UIBase> Make(const std::string& path, Source source);
     Handle<UIBase> Find(std::string_view path) const;
     void Retire(UIBase& window);

@@ -4,6 +4,8 @@
 #include "engine/platform/settings.h"
 #include "fish/session/input/game_cmd.h"
 #include "fish/session/scene/scene_const.h"
+#include "framework/core/x_debug.h"
+#include "framework/resources/sprite_mgr.h"
 #include "framework/windows/ui_net_loading.h"
 #include "journeys/fish/fish_journey.h"
 #include "net/protocol/records/room.h"
@@ -57,6 +59,16 @@ TEST_F(FishSession, ShootsAndCatchesWithTheShownGoldEqualToTheLedger) {
     GameRoom::Instance().ExitGame();
     Wait("UIVipGame");
     ExpectLedgerShown();
+}
+
+TEST_F(FishSession, OnceTheRoomIsOpenTheGamesOwnLogIsShutButTheEnginesIsStillWritten) {
+    EnterFishRoom();
+    EXPECT_FALSE(XDebug::IsOpen());
+    AllowError("Hall/no_such_picture");
+    XDebug::LogError("a line of the game's own");
+    EXPECT_FALSE(SpriteMgr::Get("Hall/no_such_picture"));
+    EXPECT_TRUE(Logged("Hall/no_such_picture"));
+    EXPECT_FALSE(Logged("a line of the game's own"));
 }
 
 TEST_F(FishSession, ABusyRoomStaysTrueToTheLedgerAtEverySeat) {

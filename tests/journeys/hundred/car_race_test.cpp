@@ -113,6 +113,7 @@ TEST_F(CarRace, ABetIsRefusedAndThePlayerBanksAndStepsDown) {
     ExpectGold(550'000);
     SkipToFree();
     EXPECT_EQ(TextOf("bankerName"), Me().nickName);
+    EXPECT_TRUE(Has("headRoot"));
     Shot("car-banking");
     SkipToBetting();
     EXPECT_FALSE(Has("chipBar"));
@@ -124,6 +125,11 @@ TEST_F(CarRace, ABetIsRefusedAndThePlayerBanksAndStepsDown) {
     ExpectGold(550'000 + result);
     EXPECT_TRUE(Has("UpBankerButton"));
     EXPECT_TRUE(Has("chipBar"));
+
+    Push(SUB_S_CHANGE_BANKER, CMD_S_ChangeBanker{.wBankerUser = INVALID_CHAIR});
+    EXPECT_EQ(TextOf("bankerName"), "无人做庄");
+    EXPECT_FALSE(Has("headRoot"));
+    Shot("car-no-banker", 3);
 }
 
 TEST_F(CarRace, ANewVisitForgetsTheRoundThatWasLeft) {
@@ -169,6 +175,7 @@ TEST_F(CarRace, TheSystemBankerTakesBets) {
         &setup, [](practice::Table& table) { dynamic_cast<practice::CarTable&>(table).rules.systemBanker = true; });
     SitDown();
     EXPECT_EQ(TextOf("bankerName"), "系统坐庄");
+    EXPECT_FALSE(Has("headRoot"));
     for (int round = 1; round <= 2; ++round) {
         SkipToBetting();
         Click("DownBetButton2");

@@ -171,6 +171,7 @@ TEST_F(Niuniu, OddMessagesAndARoundWithoutABankerDoNoHarm) {
     Push(SUB_S_UPDATE_OCCUPYSEAT, CMD_S_UpdateOccupySeat{.wOccupySeatChairIDArray = {99, 99, 99, 99, 99, 99}});
     Push(SUB_S_CHANGE_BANKER, CMD_S_ChangeBanker{.wBankerUser = INVALID_CHAIR});
     EXPECT_EQ(TextOf("bankerName"), "无人坐庄");
+    EXPECT_TRUE(Has("headRoot"));
 
     CMD_S_GameEnd end{.cbTimeLeave = 15};
     end.cbTableCardArray[1].fill(0xFF);

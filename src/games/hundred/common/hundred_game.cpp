@@ -162,12 +162,16 @@ bool HundredGame::CanAfford(int64_t chip) const {
 }
 
 void HundredGame::PlaceJetton(int area, int64_t chip) const {
-    const CMD_C_PlaceJetton bet{.cbJettonArea = static_cast<uint8_t>(area + m_rules.firstArea), .lJettonScore = chip};
-    Send(SocketType_Room, MDM_GF_GAME, SUB_C_PLACE_JETTON, bet, Hint::Yes);
+    SendJetton({.cbJettonArea = static_cast<uint8_t>(area + m_rules.firstArea), .lJettonScore = chip});
 }
 
 void HundredGame::RepeatJetton() const {
-    Send(SocketType_Room, MDM_GF_GAME, SUB_C_PLACE_JETTON, CMD_C_PlaceJetton{.isContinuePlaceJetton = 1}, Hint::Yes);
+    SendJetton({.isContinuePlaceJetton = 1});
+}
+
+void HundredGame::SendJetton(const CMD_C_PlaceJetton& bet) const {
+    Log::Info("{}/{}", bet.cbJettonArea, bet.lJettonScore);
+    Send(SocketType_Room, MDM_GF_GAME, SUB_C_PLACE_JETTON, bet, Hint::Yes);
 }
 
 void HundredGame::OnPlaceJettonFai(const CMD_S_PlaceJettonFail& failure) {

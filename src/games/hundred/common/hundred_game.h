@@ -109,6 +109,7 @@ private:
     void OnUpdateOccupySeat(const hundred::CMD_S_UpdateOccupySeat& update);
     void OnOccupySeat_result(const hundred::CMD_S_OccupySeat_result& result);
 
+    void SendJetton(const hundred::CMD_C_PlaceJetton& bet) const;
     void SumBet(int area, int64_t amount, bool isOwn);
     void FlyChips(int place, int area, int64_t amount, float delay);
 

@@ -9,8 +9,8 @@
 
 namespace tidehall {
 
-DEFINE_COMPONENT(UIMiniNiuniuBanker, Component, m_bankerHead, m_bankerName, m_bankerGold, m_bankerNum, m_vacant,
-                 OnClickEvent)
+DEFINE_COMPONENT(UIMiniNiuniuBanker, Component, m_bankerHead, m_headRoot, m_bankerName, m_bankerGold, m_bankerNum,
+                 m_vacant, m_hideVacantHead, OnClickEvent)
 
 std::string BankerName(const HundredGame::Table& table, std::string_view vacant) {
     if (table.isEnableSysBanker) return "系统坐庄";
@@ -22,6 +22,7 @@ void UIMiniNiuniuBanker::DataUpdate(const HundredGame::Table& table) {
     const bool showsPlayer = table.banker && !table.isEnableSysBanker;
     const bool showsRounds = (table.banker || table.isEnableSysBanker) && table.bankerRounds >= 0;
     HeadTool::Show(m_bankerHead, table.banker ? table.banker->HeadUrl() : "");
+    m_headRoot->SetActive(table.banker || !m_hideVacantHead);
     m_bankerName->SetText(BankerName(table, m_vacant));
     m_bankerGold->SetText(showsPlayer ? GameUtils::MoneyGetStr(table.banker->LScore()) : "");
     m_bankerNum->SetText(showsRounds ? std::to_string(table.bankerRounds) : "");

@@ -22,8 +22,11 @@ private:
     void OnClickEvent();
 
     Handle<Image> m_bankerHead;
+    Handle<Node> m_headRoot;
     Handle<Text> m_bankerName, m_bankerGold, m_bankerNum;
     std::string m_vacant;
+    // The car race hides the avatar while nobody holds the bank; niuniu shows the default head.
+    bool m_hideVacantHead = false;
 
     Handle<MiniNiuNiuPlayer> m_playerData;
 };

@@ -40,8 +40,8 @@ void NiuniuCards::OnCreate() {
     }
 }
 
-void NiuniuCards::ResetCards() {
-    if (m_cards.front()->IsActive()) AudioMgr::Play(AudioConfig::NiuNiu_FanPai);
+void NiuniuCards::ResetCards(bool quietly) {
+    if (!quietly) AudioMgr::Play(AudioConfig::NiuNiu_FanPai);
     const Node& deck = m_card->GetNode();
     for (const Handle<Image>& card : m_cards) {
         Node& node = card->GetNode();

@@ -14,8 +14,8 @@ class NiuniuCards : public Component {
     COMPONENT(NiuniuCards)
 
 public:
-    // Back into the deck, out of sight.
-    void ResetCards();
+    // Back into the deck, out of sight, with the sound of the deck being squared unless `quietly`.
+    void ResetCards(bool quietly = false);
     // Face down, one after the other.
     Routine SendCardsAnim();
     // Turns one hand over, and names it.

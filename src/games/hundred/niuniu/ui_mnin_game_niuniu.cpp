@@ -69,7 +69,7 @@ void UIMninGameNiuniu::ResetRound() {
 }
 
 void UIMninGameNiuniu::SendCards(const CMD_S_GameEnd& end) {
-    m_cards->ResetCards();
+    m_cards->ResetCards(true);
     StartRoutine(PlayRound(end.cbTableCardArray, KnownTypes(end.cbTableCardType),
                            {.banker = end.lBankerScore, .own = end.lUserScore}));
 }
