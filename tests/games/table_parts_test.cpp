@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/scene_fixture.h"
 #include "engine/ui/text.h"
 #include "games/table/countdown.h"
@@ -79,6 +81,32 @@ TEST_F(TableParts, ChipsLandInTheirAreaAndReturnToThePool) {
     Pass(3);
     EXPECT_EQ(shownIn(area), 0);
     EXPECT_EQ(chips->GetNode().ChildCount(), made);
+}
+
+// The banker tables keep their chips near the middle of each area, at whole-unit offsets, whatever its box.
+TEST_F(TableParts, ChipsGivenALandingLieOnWholeOffsetsNearTheMiddle) {
+    for (const Vec2& landing : {Vec2(30, 30), Vec2(80, 30)}) {
+        Node& table =
+            *Make(fmt::format(R"(<Node><Node name="head" pos="-500 0"/><Node name="box" pos="200 100" size="400 300"/>
+                                           <ChipFlights name="chips" groupRect="box" landing="{} {}"/></Node>)",
+                              landing.x, landing.y));
+        const Handle<UIMnniGoldlistView> chips = table.Search<UIMnniGoldlistView>("chips");
+        for (int i = 0; i < 300; ++i) chips->AddGoldAnim(*table.Find("head"), 0);
+        Pass(0.6f);
+        Vec2 least(1e9f), most(-1e9f);
+        for (const auto& chip : chips->GetNode().Children()) {
+            if (!chip->IsActive()) continue;
+            const Vec2 offset = Vec2(chip->LocalPosition()) - Vec2(200, 100);
+            EXPECT_EQ(offset, glm::round(offset)) << landing.x;
+            least = glm::min(least, offset);
+            most = glm::max(most, offset);
+        }
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(least, -landing))) << least.x << " " << least.y;
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(most, landing - Vec2(1)))) << most.x << " " << most.y;
+        // Spread over the whole range, not huddled at the middle.
+        EXPECT_TRUE(glm::all(glm::greaterThan(most - least, landing * 1.8f)));
+        table.DestroyNow();
+    }
 }
 
 }  // namespace

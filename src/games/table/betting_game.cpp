@@ -14,6 +14,7 @@ void BettingGame::StartGame(Callback<> onStartOver) {
     UILoad::OnLoadOver().Add(this, &BettingGame::PlayBgMusic);
     WindowMgr::CloseAll();
     UILoad::ShowLoad(LoadType::Game);
+    // Sent last, so that the box saying that it could not go out is not closed with the other windows.
     Send(SocketType_Room, MDM_GF_FRAME, SUB_GF_GAME_OPTION, kGameOption, m_optionHint);
 }
 

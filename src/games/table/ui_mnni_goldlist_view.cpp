@@ -21,7 +21,7 @@ constexpr int64_t kDenominations[] = {100, 1'000, 10'000, 100'000, 1'000'000, 5'
 
 }  // namespace
 
-DEFINE_COMPONENT(UIMnniGoldlistView, Component, m_groupRect, m_goldObj, m_placeSound)
+DEFINE_COMPONENT(UIMnniGoldlistView, Component, m_groupRect, m_landing, m_goldObj, m_placeSound)
 
 Sprite UIMnniGoldlistView::LookOf(int64_t amount) {
     int64_t shown = kDenominations[0];
@@ -95,6 +95,14 @@ Vec2 UIMnniGoldlistView::PlaceOf(const Node& node, Vec2 point) const {
 
 Vec2 UIMnniGoldlistView::RandomGoldsPos(const Node& area) const {
     const Rect box = area.LocalRect();
+    if (m_landing != Vec2(0)) {
+        const auto offset = [](float half) {
+            const int reach = static_cast<int>(half);
+            return static_cast<float>(Random::Shared().Range(-reach, reach));
+        };
+        const float x = offset(m_landing.x);
+        return PlaceOf(area, box.Center() + Vec2(x, offset(m_landing.y)));
+    }
     const float x = Random::Shared().Range(box.min.x, box.max.x);
     const float y = Random::Shared().Range(box.min.y, box.max.y);
     return PlaceOf(area, {x, y});

@@ -19,7 +19,7 @@ public:
     // The small chip in the colour of the largest denomination that the amount covers.
     static Sprite LookOf(int64_t amount);
 
-    // One chip waits at `start`, then flies to a random point of the area's box and lies there. Without a `look` it is
+    // One chip waits at `start`, then flies to a random point of the area and lies there. Without a `look` it is
     // the pattern's. An area that the table lacks gets nothing.
     void AddGoldAnim(const Node& start, int area, float delay = 0, const Sprite& look = {});
     // Every lying chip flies to `end` and goes back to the pool.
@@ -41,6 +41,9 @@ private:
 
     // One box for each bet area.
     std::vector<Handle<Node>> m_groupRect;
+    // Where set, chips land at whole-unit offsets from an area's middle, from -x to x - 1 and -y to y - 1, instead
+    // of anywhere in its box.
+    Vec2 m_landing{0};
     Handle<Image> m_goldObj;
     ClipName m_placeSound{AudioConfig::XiaZhu};
 

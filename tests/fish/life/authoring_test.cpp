@@ -69,6 +69,7 @@ TEST_F(Authoring, NumbersPathsAndPlacesTheirActions) {
     const std::vector<SinglePath> rows = Store(R"(
         <FishPath id="1200" steps="4" through="0 0; 1 1"/>
         <FishPath active="false"/>
+        <CreatePath name="early" copyObj="source"/>
         <CreatePath name="source" id="55" copyObj="" pointCount="100">
           <Node/>
           <ActionIdle frame="20" pos="50 0">
@@ -77,17 +78,23 @@ TEST_F(Authoring, NumbersPathsAndPlacesTheirActions) {
           </ActionIdle>
           <Node pos="100 0"/>
         </CreatePath>
-        <CreatePath copyObj="source"><factor fold="y"/><Node/><ActionAnimation anim="own" dur="2"/></CreatePath>)");
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_THAT((std::array{rows[0].id, rows[1].id, rows[2].id, rows[2].copyid}), ElementsAre(1200, 0, 1, 0));
-    EXPECT_EQ(rows[1].TotalFrames(), 125);
-    EXPECT_EQ(rows[1].ProgressAt(46).point, 42);
-    ASSERT_EQ(rows[1].pathAnimations.size(), 1u);
-    EXPECT_EQ(rows[1].GetAnimation(40)->dur, PathAnimation::kNoRepeat);
-    EXPECT_FLOAT_EQ(Root().Search<CreatePath>("source")->time, 3.1f);
-    EXPECT_EQ(rows[2].GetPos(50), Vec3(50, 640, 0));
-    EXPECT_EQ(rows[2].TotalFrames(), 101);
-    EXPECT_EQ(rows[2].GetAnimation(50)->dur, 2);
+        <CreatePath name="copy" copyObj="source">
+          <factor fold="y"/><Node/><ActionAnimation anim="own" dur="2"/><ActionIdle frame="6"/>
+        </CreatePath>)");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_THAT((std::array{rows[0].id, rows[1].id, rows[2].id, rows[3].id, rows[3].copyid}),
+                ElementsAre(1200, 0, 1, 2, 1));
+    EXPECT_EQ(rows[2].TotalFrames(), 125);
+    EXPECT_EQ(rows[2].ProgressAt(46).point, 42);
+    ASSERT_EQ(rows[2].pathAnimations.size(), 1u);
+    EXPECT_EQ(rows[2].GetAnimation(40)->dur, PathAnimation::kNoRepeat);
+    EXPECT_EQ(rows[3].GetPos(50), Vec3(50, 640, 0));
+    EXPECT_EQ(rows[3].TotalFrames(), 107);
+    EXPECT_EQ(rows[3].GetAnimation(50)->dur, 2);
+    // A copy takes its duration from its source, whether it is stored before or after it.
+    for (const char* name : {"source", "early", "copy"}) {
+        EXPECT_FLOAT_EQ(Root().Search<CreatePath>(name)->time, 3.1f) << name;
+    }
 }
 
 TEST_F(Authoring, FaultyPathsAreLoggedAndGetNoPoints) {

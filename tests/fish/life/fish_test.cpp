@@ -155,8 +155,10 @@ TEST_F(FishLife, ASnakeKingShowsItsBloodAndSwimsOnThroughATide) {
     king->SetBlood(0, 30);
     EXPECT_FALSE(world.bar->IsActive());
 
+    const LogCapture log;
     king->SetState(FishState::FishTide);
     EXPECT_EQ(king->State(), FishState::Swim);
+    EXPECT_TRUE(log.Contains("StateMachine no state:fishTide"));
     Step(*king, kPoints + 1);
     Fish::ReleaseFish(std::move(king));
     EXPECT_THAT(world.releasedBars, ElementsAre("blood_7"));

@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "games/banker/common/banker_game.h"
 #include "journeys/hundred/table_journey.h"
 #include "practice/games/ten_half_table.h"
 
@@ -61,7 +62,9 @@ TEST_F(TenAndAHalf, HandsThatStopBustAndReachFiveCardsArePaid) {
     SkipToBetting();
     Table().nextBankerCards = {0x08};
     SkipTo(sdb::GAME_SCENE_GAME_END);
-    Pass(2.2);
+    Pass(0.8);
+    EXPECT_EQ(AudioMgr::PlayingCount("SDB/SDBxian21"), 1);
+    Pass(1.4);
     EXPECT_TRUE(Has("bankerCard/slots0"));
     EXPECT_FALSE(Has("playerScore"));
     Shot("UIResult-sat-out");
@@ -124,6 +127,19 @@ TEST_F(TenAndAHalf, TheQueueTextFollowsThoseWhoComeAndGo) {
     promote(INVALID_CHAIR);
     promote(INVALID_CHAIR);
     EXPECT_EQ(TextOf("rank"), "0/0");
+    EXPECT_EQ(TextOf("e_Name"), "无人坐庄");
+
+    // The last banker stays known after the bank falls vacant: the result still books against that banker.
+    const int64_t bankerGold = SDBGameMgr::Instance()->My()->LScore();
+    Push(hundred::SUB_S_GAME_END, sdb::CMD_S_GameEnd{.cbTimeLeave = 5, .lBankerScore = -700, .lUserScore = 12'000});
+    Pass(2.2);
+    EXPECT_EQ(TextOf("ScoreAni"), "12000");
+    EXPECT_EQ(TextOf("e_Gold"), GameUtils::MoneyGetStr(bankerGold - 700));
+
+    // Only the server's cancel takes the own entry off the list; until then the button steps down.
+    EXPECT_TRUE(Has("stepDownFace"));
+    cancel(me);
+    See("下庄成功");
     EXPECT_TRUE(Has("applyFace"));
 }
 

@@ -71,8 +71,10 @@ SinglePath CreatePath::CreatPath() {
         Log::Error("path copies itself:{}", path.PathName);
         return path;
     }
+    // A copy swims as long as the path it copies, whatever pauses its own points add; the source's time is
+    // worked out afresh, so that a copy stored before its source still gets it.
     pointCount = source->pointCount;
-    time = static_cast<float>(pointCount + CollectIdles()) * kStepSeconds;
+    time = static_cast<float>(pointCount + source->CollectIdles()) * kStepSeconds;
 
     PathBaker::BakedPath baked = source->BakeCurve();
     if (baked.points.empty()) Log::Error("path Point less 2:{}", path.PathName);

@@ -30,6 +30,12 @@ Quat TurnTo(Vec2 heading) {
     return {std::sqrt((1 + cosine) / 2), 0, 0, std::copysign(std::sqrt((1 - cosine) / 2), heading.y)};
 }
 
+// The ids that the state machine knows its states by.
+std::string_view StateId(FishState state) {
+    constexpr std::string_view kIds[] = {"swim", "die", "frozen", "leave", "fishTide"};
+    return kIds[static_cast<size_t>(state)];
+}
+
 bool DrawsHurtAnimation() {
     constexpr float kUnset = -1, kDefaultPercent = 20;
     const float chance = ConstConfig::String2Float("FishHitPro", kUnset);
@@ -116,7 +122,7 @@ const AFishConfig& Fish::EffectConfig() const {
 }
 
 void Fish::SetState(FishState state) {
-    if (!HasState(state)) return Log::Info("StateMachine no state:{}", static_cast<int>(state));
+    if (!HasState(state)) return Log::Info("StateMachine no state:{}", StateId(state));
     m_stateMachine.GoState(state);
 }
 

@@ -75,7 +75,9 @@ Handle<BankerPlayer> BankerGame::My() const {
 }
 
 void SDBGameMgr::RemovePlayer(PlayerBase& player) {
-    Log::Info("OnPlayerLeaveGame:{}|{}", player.ChairId(), player.Id());
+    const bool known =
+        std::ranges::any_of(Players(), [&](const auto& each) { return each && each->Id() == player.Id(); });
+    if (known) Log::Info("OnPlayerLeaveGame:{}|{}", player.ChairId(), player.Id());
     BankerGame::RemovePlayer(player);
 }
 

@@ -74,6 +74,11 @@ void BankerView::ShowBanker(const Handle<BankerPlayer>& banker, const char* vaca
     if (banker) HeadTool::Show(e_Face, banker->HeadUrl());
 }
 
+void BankerView::ShowVacantBank() {
+    ShowBankerHead(false);
+    e_Name->SetText(kNoBanker);
+}
+
 void BankerView::ShowBankerGold(int64_t gold) {
     e_Gold->SetText(GameUtils::MoneyGetStr(gold));
 }

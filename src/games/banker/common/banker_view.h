@@ -62,6 +62,8 @@ protected:
     // --- The banker. Without a player the plate says that nobody, or the house, banks.
 
     void ShowBanker(const Handle<BankerPlayer>& banker, const char* vacancy = kNoBanker);
+    // The plate says that nobody banks, but the last banker stays known.
+    void ShowVacantBank();
     void ShowBankerGold(int64_t gold);
     void ShowBankerHead(bool show);
     void FadeInBankerHead();

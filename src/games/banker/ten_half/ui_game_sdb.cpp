@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/frame_time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/sprite_text.h"
@@ -54,8 +55,10 @@ DEFINE_COMPONENT(UIGameSDB, BankerView, m_enemyGroup, m_playerGroup, m_Card, m_A
                  BetXUYA, RequestGetCard, RequestStopCard, TogglePanel)
 
 void UIGameSDB::InitHall(uint8_t status, ByteView scene) {
-    m_clock->OnTick.Add(
-        this, [this](int left) { m_clockAni->Play(left > 0 && left <= kHurrySeconds ? "SDBCloceAnimator" : "idel"); });
+    // At 0 the clock goes on as it was until the next phase sets it going again.
+    m_clock->OnTick.Add(this, [this](int left) {
+        if (left > 0) m_clockAni->Play(left <= kHurrySeconds ? "SDBCloceAnimator" : "idel");
+    });
     StartRoutine(AniCotrall());
     ShowRank(m_applyPlayIndex);
     if (status == hundred::GAME_SCENE_FREE) {
@@ -111,12 +114,17 @@ void UIGameSDB::RebuildPlay(const CMD_S_StatusPlay& scene, uint8_t status) {
     m_enemyGroup->ShowCards({}, scene.cbBankerCardCount);
 }
 
-// The dealer fidgets about twice a minute.
+// The dealer fidgets now and then: each frame draws a rest of 30 to 59 s anew, and it fidgets once the last one is that
+// long ago. The first rest counts from the start of the game clock.
 Routine UIGameSDB::AniCotrall() {
-    constexpr float kRestSeconds = 30;
+    constexpr int kShortestRest = 30, kLongestRest = 59;
+    double last = 0;
     for (;;) {
-        co_await Seconds(kRestSeconds);
+        co_await NextFrame();
+        const int rest = Random::Shared().Range(kShortestRest, kLongestRest + 1);
+        if (Time::Now() - last < rest) continue;
         m_Ani->Play(Random::Shared().Chance(0.5) ? "Take1" : "Take2", 0);
+        last = Time::Now();
     }
 }
 
@@ -143,8 +151,12 @@ void UIGameSDB::ShowBetState(int seconds) {
     AnnounceBetting();
     m_chouMaEffect->SetActive(false);
     m_allBet->SetText("0");
-    if (!m_bankerInfo) return;
+    if (!m_bankerInfo) return ShowVacantBank();
     ShowBankerGold(m_bankerInfo->LScore());
+    ShowBankerCover();
+}
+
+void UIGameSDB::ShowBankerCover() {
     m_remainBet->SetNumber(Cap());
     ShowChouMaBtn();
 }
@@ -228,15 +240,28 @@ void UIGameSDB::OnFreeBack(const CMD_S_GameFree& free) {
     WindowMgr::ShowSimpleMsg("金币不足，自动退出房间");
 }
 
+// The betting step still sees the banker known so far; a chair without a player leaves that banker known.
 void UIGameSDB::OnBeginGame(const CMD_S_GameStart& start) {
     DelayShowScore();
     m_enemyGroup->Clear();
     m_playerGroup->Clear();
-    m_isOnBet = false;
-    ShowBanker(PlayerAt(start.wBankerUser));
     ShowBetState(start.cbTimeLeave);
     ShowBankerGold(start.lBankerScore);
-    if (!m_bankerInfo || IsOwnBank()) m_chouMa->SetActive(false);
+    const Handle<BankerPlayer> banker = PlayerAt(start.wBankerUser);
+    if (!banker) {
+        ShowVacantBank();
+        m_chouMa->SetActive(false);
+    } else if (banker->IsSelf()) {
+        m_bankerInfo = banker;
+        m_chouMa->SetActive(false);
+    } else {
+        // A banker who came without notice is the one whose cover counts.
+        ShowBanker(banker);
+        m_chouMaEffect->SetActive(false);
+        m_chouMa->SetActive(true);
+        ShowBankerCover();
+    }
+    m_isOnBet = false;
 }
 
 void UIGameSDB::OnBet(const CMD_S_PlaceJetton& bet) {
@@ -328,7 +353,7 @@ void UIGameSDB::DelayShowScore() {
     m_scoreLater.Stop();
     const std::optional<CMD_S_GameEnd> end = std::exchange(m_gameEnd, std::nullopt);
     if (!end) return;
-    m_ScoreAni->SetText(fmt::format("{}{}", end->lUserScore > 0 ? "+" : "", end->lUserScore));
+    m_ScoreAni->SetText(fmt::format("{}", end->lUserScore));
     m_ScoreAni->GetComponent<Animator>()->Play("m_Score", 0);
     m_contintBet->SetText(fmt::format("连庄次数{}", end->nBankerTime));
     if (m_bankerInfo) ShowBankerGold(AddMoney(m_bankerInfo->LScore(), end->lBankerScore));
@@ -359,16 +384,27 @@ void UIGameSDB::OnCancelBanker(const hundred::CMD_S_CancelBanker& cancel) {
 void UIGameSDB::OnChangeBanker(const hundred::CMD_S_ChangeBanker& change) {
     // The last result is the old banker's.
     DelayShowScore();
-    const bool wasOwnBank = IsOwnBank() && IsOwnChairListed();
-    ShowBanker(PlayerAt(change.wBankerUser));
     ShowBankerGold(change.lBankerScore);
+    ShowBankerHead(true);
     FadeInBankerHead();
     CountDown(m_applyBankerCount);
-    if (!IsOwnBank()) CountDown(m_applyPlayIndex);
-    if (wasOwnBank && !IsOwnBank()) LeaveQueue(My()->ChairId());
-    SetQueued(IsOwnBank() || IsOwnChairListed());
+    const Handle<BankerPlayer> banker = PlayerAt(change.wBankerUser);
+    if (IsOwnChair(change.wBankerUser)) {
+        ShowBanker(banker);
+        SetQueued(true);
+        return ShowRank(m_applyBankerCount);
+    }
+    // One who still waits keeps the button that leaves the queue.
+    const bool waits = IsOwnChairListed();
+    if (waits) CountDown(m_applyPlayIndex);
+    SetQueued(waits);
     // Whoever is not waiting is shown the end of the queue.
-    ShowRank(m_isQueued && !IsOwnBank() ? m_applyPlayIndex : m_applyBankerCount);
+    ShowRank(waits ? m_applyPlayIndex : m_applyBankerCount);
+    if (banker) {
+        ShowBanker(banker);
+    } else {
+        ShowVacantBank();
+    }
 }
 
 }  // namespace tidehall

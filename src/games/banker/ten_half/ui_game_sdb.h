@@ -28,6 +28,8 @@ private:
     void ShowPlayerSelectCard(int seconds);
     void ShowClearingState(int seconds);
     void ShowChouMaBtn();
+    // What the banker can still take this round, and the chips that it and the own gold allow.
+    void ShowBankerCover();
     void ChouMaEffect();
     void ClearBets();
     void ShowRank(int place);

@@ -31,11 +31,12 @@ void UIResult::SetData(const sdb::CMD_S_GameEnd& end, std::string playerName, st
     if (own.count == 0) m_beautiful->SetSize(m_beautiful->Size() - Vec2(m_playerScore->Size().x * 2 / 3, 0));
     ShowAfter(kShowAfter);
     AudioMgr::Play(AudioConfig::SDBzhuang[bankers.VoiceLine()]);
+    // A round sat out is announced as a hand that counts nothing.
+    PlayAfter(kOwnVoiceAfter, AudioConfig::SDBxian[(own.count > 0 ? own : sdb::HandValue{}).VoiceLine()]);
     if (own.count == 0) return;
 
     m_playerCard->ShowCards(end.cbUserCardArray, own.count);
     m_playerCard->ShowPoints(own.ResultPicture());
-    PlayAfter(kOwnVoiceAfter, AudioConfig::SDBxian[own.VoiceLine()]);
     PlayAfter(kShowAfter, ownResult < 0 ? AudioConfig::SDB_Lose : AudioConfig::SDB_Win);
 }
 
