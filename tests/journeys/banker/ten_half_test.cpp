@@ -147,8 +147,10 @@ TEST_F(TenAndAHalf, TheListNamesThePlayersAndAnEmptiedSeatOpensNobody) {
     SitDown();
     Click("tableBtn");
     Shot("UIGameSDB-players");
-    EXPECT_GT(Count("playerTable/nickName"), 1);
-    EXPECT_NE(TextOf("playerTable/nickName"), "");
+    EXPECT_GT(Count("playerTable/nick"), 1);
+    const BankerPlayer& first = *SDBGameMgr::Instance()->Players().front();
+    EXPECT_EQ(TextOf("playerTable/nick"), first.NickName());
+    EXPECT_EQ(TextOf("playerTable/gold"), std::to_string(first.LScore()));
     Click("tableClose");
 
     SkipToBetting();

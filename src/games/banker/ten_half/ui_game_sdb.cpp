@@ -88,11 +88,7 @@ void UIGameSDB::InitHall(uint8_t status, ByteView scene) {
 }
 
 void UIGameSDB::FillPlayerList(ListView& list, const std::vector<Handle<BankerPlayer>>& players) {
-    std::vector<tagMobileUserInfoHead> records;
-    for (const auto& player : players) {
-        if (player) records.push_back(player->userInfo);
-    }
-    list.SetItems(std::move(records));
+    list.SetItems(players);
 }
 
 void UIGameSDB::ShowQueueToast(std::string_view text) {
