@@ -200,7 +200,10 @@ TEST_F(TenAndAHalf, ItCanBeEnteredInEachPhaseAndLeftInMidDeal) {
         EXPECT_EQ(Has("enemyGroup/slots0"), skips == 2 || skips == 3);
         Click("menuClosed");
         SkipTo(sdb::GAME_SCENE_BANKER_SELECT);
+        // Cards that come quicker than their flights each still show in their own slot; the sixth and seventh do not.
         for (int card = 0; card < 7; ++card) Push(sdb::SUB_S_CONTINUE_CARD, sdb::CMD_S_GetCard{.cbCard = 250});
+        Step(12);
+        for (int slot = 0; slot < sdb::kMostCards; ++slot) EXPECT_TRUE(Has("playerGroup/slots" + std::to_string(slot)));
         Push(sdb::SUB_S_STOP_CARD, sdb::CMD_S_StopCard{.cbCount = 200});
         Click("backBtns/closeBtn");
         Wait("UISmalGame");
