@@ -7,6 +7,7 @@
 #include "app/boot/game_mgr.h"
 #include "app/feature_hooks.h"
 #include "app/room/game_room.h"
+#include "base/log.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
@@ -97,7 +98,7 @@ void ShowServiceContacts() {
     const auto orNone = [](const std::string& number) { return number.empty() ? "暂无" : number; };
     WindowMgr::ShowMessageBox(
         fmt::format("客服电话：{}\n\n客服QQ：{}", orNone(config.servicePhone), orNone(config.serviceQQ)),
-        {.title = kBoxTitle});
+        {.title = kBoxTitle, .confirm = {&GameMgr::Instance(), [] { Log::Info("确定"); }}});
 }
 
 // By the anchored position, so that a panel keeps to its edge when the window is resized on the way.

@@ -55,6 +55,17 @@ TEST_F(Hall, EveryButtonOpensItsWindowAndTheHallComesBack) {
     }
 }
 
+TEST_F(Hall, TheContactBoxNotesItsConfirmInTheLog) {
+    LogIn();
+    Click("UIHall/service");
+    Click("UIHall/contact");
+    See("UIMessageBox", "客服QQ");
+    EXPECT_FALSE(Logged("确定"));
+    Click("UIMessageBox/确定");
+    Gone("UIMessageBox");
+    EXPECT_TRUE(Logged("确定"));
+}
+
 TEST_F(Hall, LooksRightAtEveryShapeWithinItsDrawCalls) {
     LogIn();
     for (const auto& [width, height] : {std::pair{1366, 768}, {1024, 768}, {1792, 768}}) {
