@@ -191,6 +191,30 @@ TEST_F(TenAndAHalf, ABettingRoundThatIsJoinedCountsTheBetsAlreadyLaid) {
     EXPECT_EQ(TextOf("remainBet"), GameUtils::MoneyToNum(cap - SumMoney(Table().Totals())));
 }
 
+TEST_F(TenAndAHalf, ARoundJoinedAfterItsBettingShowsTheBetsLaid) {
+    // Joined while the banker draws, while the players draw, and at the result.
+    for (int skips = 2; skips <= 4; ++skips) {
+        PrepareTable([=, this](practice::TenHalfTable& table) {
+            table.SkipPhase();
+            table.PlaceBet(*table.FindPlayer(Me().userId), 0, 10'000);
+            for (int skip = 1; skip < skips; ++skip) table.SkipPhase();
+        });
+        skips == 2 ? SitDown() : EnterFromPanel();
+        const int64_t total = SumMoney(Table().Totals());
+        EXPECT_EQ(TextOf("allBet"), std::to_string(total));
+        if (skips == 4) {
+            EXPECT_EQ(TextOf("remainBet"), "0");
+        } else {
+            EXPECT_EQ(TextOf("playerBet"), "10000");
+            EXPECT_EQ(TextOf("mm_Gold"), GameUtils::MoneyGetStr(kGold - 10'000));
+            EXPECT_EQ(TextOf("remainBet"), GameUtils::MoneyToNum(Table().BankerGold() / 3 - total));
+        }
+        Click("menuClosed");
+        Click("backBtns/closeBtn");
+        Wait("UISmalGame");
+    }
+}
+
 TEST_F(TenAndAHalf, ItCanBeEnteredInEachPhaseAndLeftInMidDeal) {
     for (int skips = 0; skips < 5; ++skips) {
         PrepareTable([=](practice::TenHalfTable& table) {
