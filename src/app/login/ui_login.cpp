@@ -121,7 +121,8 @@ void UILogin::OnCheckUpdate(const CMD_GP_UpdateNotify& offer) {
 
 void UILogin::DownloadPackage(const std::string& url) {
     accountPanel->SetActive(false);
-    ShowProgress(0, "");
+    // The status line stays as it is until the host reports its first progress.
+    ShowProgress(0, std::string(speed->GetText()));
     if (ZEPHRASDK::Instance().StartUpdateDown(url)) return;
     ShowButtons();
     WindowMgr::ShowMessageBox("没有可用的下载地址");

@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::string_view kCannotWrite = "无法写入文件";
 
+void LogFailedFetch(const std::string& url, const HttpResponse& response) {
+    Log::Warning("{} download erro:{}", url, response.error);
+}
+
 VersionList ReadLocalVersions(const ResUpdate::Paths& paths) {
     std::optional<std::string> text = ReadFile(paths.downloadFolder + paths.versionFile);
     if (!text) text = ReadFile(paths.builtInFolder + paths.versionFile);
@@ -38,7 +42,7 @@ void ResUpdate::OnServerList(const HttpResponse& response) {
         m_due = ParseVersionList(response.body);
         std::erase_if(*m_due, [&](const ArchiveVersion& archive) { return std::ranges::count(m_local, archive) > 0; });
     } else {
-        Log::Warning("{} download erro:{}", m_paths.serverUrl + m_paths.versionFile, response.error);
+        LogFailedFetch(m_paths.serverUrl + m_paths.versionFile, response);
     }
     const CheckAnswer answer = Answer();
     for (const Callback<CheckAnswer>& waiting : std::exchange(m_waiting, {})) waiting(answer);
@@ -72,9 +76,13 @@ void ResUpdate::OnDownloaded(const HttpResponse& response) {
         std::erase(*m_due, archive);
         m_unsaved = true;
     } else {
-        const std::string_view error = response.Ok() ? kCannotWrite : response.error;
-        Log::Warning("download error:{} {}", archive.name, error);
-        if (m_error.empty()) m_error = error;
+        if (response.Ok()) {
+            Log::Warning("{}: {}", archive.name, kCannotWrite);
+        } else {
+            LogFailedFetch(m_paths.serverUrl + archive.name, response);
+        }
+        Log::Warning("download error:{}", archive.name);
+        if (m_error.empty()) m_error = response.Ok() ? kCannotWrite : response.error;
     }
     DownloadNext();
 }

@@ -6,6 +6,7 @@
 #include "app/update/res_hot_config.h"
 #include "app/update/res_hot_mgr.h"
 #include "base/files.h"
+#include "base/log_capture.h"
 #include "engine/assets/assets.h"
 #include "journeys/hall_journey.h"
 #include "practice/web/web_site.h"
@@ -49,8 +50,11 @@ TEST_F(Update, AChangedArchiveIsFetchedOnceAndTheLoginFollowsByItself) {
 }
 
 TEST_F(Update, AFailedDownloadEndsInTheQuitBoxAndOnlyItStaysDue) {
+    const LogCapture log;
     PublishList(kMainList, "missing.zip|1\nconfig.zip|newer\n");
     See("资源更新失败");
+    EXPECT_TRUE(log.Contains("missing.zip download erro:"));
+    EXPECT_TRUE(log.Contains("download error:missing.zip"));
     Shot("UILogin-failed");
     EXPECT_FALSE(Has("UILogin/wechatBtn"));
     Click("UIMessageBox/SureButton");

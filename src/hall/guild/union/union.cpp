@@ -31,13 +31,10 @@ void ResultSUCCESS() {
     WindowMgr::ShowMessageBox("创建成功");
 }
 
-// The text may stop short of its field.
+// A text that stops short of its field, or runs on past it, is shown as far as it goes, and the log notes the length.
 void ResultFAILURE(ByteView payload) {
-    DBO_GP_OperateFailure failure;
-    if (payload.size() < sizeof(failure.lResultCode)) return Log::Warning("jiebaoshibai");
-    Bytes whole(payload.begin(), payload.end());
-    whole.resize(kWireSize<DBO_GP_OperateFailure>);
-    if (DeserializeInto(failure, whole)) WindowMgr::ShowMessageBox(failure.szDescribeString.ToString());
+    if (payload.size() < sizeof(DBO_GP_OperateFailure::lResultCode)) return Log::Warning("jiebaoshibai");
+    WindowMgr::ShowMessageBox(Deserialize<DBO_GP_OperateFailure>(payload).szDescribeString.ToString());
 }
 
 }  // namespace
