@@ -1,4 +1,6 @@
 #include "app/room/game_room.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "fish/session/scene/fish_scene_control.h"
 #include "fish/session/scene/scene_const.h"
 #include "fish/session/views/world_effects.h"
@@ -40,6 +42,37 @@ TEST_F(CatchEffects, BannersTakeTurnsAndABossPaysBig) {
         Wait(name);
         Shot(std::string("effect-") + name, 1.2);
     }
+}
+
+// Both are placed in pixels, whatever the canvas's scale.
+TEST_F(CatchEffects, AtAnOddSizeTheBigPopupAndTheScoreKeepTheirPixels) {
+    EnterFishRoom();
+    Resize(1025, 769);
+    std::vector<Vec2> scorePoints;
+    const Owner test;
+    WorldEffects::Instance().OnScoreText.Add(&test, [&](Vec3 point, int64_t, bool) { scorePoints.push_back(point); });
+    Catch(Release(FishType::JINLONG));
+    const auto onScreen = [](const Node& node) { return Vec2(Camera::For(node)->WorldToScreen(node.WorldPosition())); };
+    ASSERT_EQ(scorePoints.size(), 1u);
+    const Vec2 text = onScreen(Find("jinText"));
+    EXPECT_NEAR(text.x, scorePoints[0].x + 70, 0.01);
+    EXPECT_NEAR(text.y, scorePoints[0].y, 0.01);
+    const Vec2 popup = onScreen(Find("BaoFu"));
+    EXPECT_NEAR(popup.x, 512, 0.01);
+    EXPECT_NEAR(popup.y, 384 + 100, 0.01);
+}
+
+TEST_F(CatchEffects, TheOfferToShareABossShrinksAwayAfterFiveSeconds) {
+    EnterFishRoom();
+    Catch(Release(FishType::QIE));
+    const Node& offer = Find("UIshareQiE");
+    Pass(4.7);
+    EXPECT_EQ(offer.LocalScale().x, 1);
+    Pass(0.2);
+    EXPECT_LT(offer.LocalScale().x, 1);
+    EXPECT_GT(offer.LocalScale().x, 0.5);
+    Pass(0.2);
+    EXPECT_FALSE(Has("UIshareQiE"));
 }
 
 TEST_F(CatchEffects, AKingChainsItsSubjectsAndABombBlasts) {

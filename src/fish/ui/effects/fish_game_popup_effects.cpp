@@ -2,6 +2,7 @@
 
 #include "app/boot/game_mgr.h"
 #include "app/share/boss_share.h"
+#include "engine/animation/tween.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component_type.h"
@@ -25,6 +26,9 @@ namespace {
 constexpr float kExplosionSeconds = 2;
 constexpr float kSnakeKingSeconds = 7;
 constexpr float kShareOfferSeconds = 5;
+// Like the other popups, the offer falls to half its size in its last moments.
+constexpr float kShareShrinkSeconds = 1.f / 6;
+constexpr float kShareShrunkScale = 0.5f;
 // How far from its cannon a seat's popup stands, in world units.
 constexpr float kSeatPopupOffset = 4.5f;
 // In pixels above the middle of the screen.
@@ -97,8 +101,9 @@ void FishGamePopupEffects::ShowPopup(const FishMoment& moment, const AStateConfi
             break;
         case UIEffectType::BaoFu:
             if (player.IsSelf()) {
-                const Vec2 pixel = Screen::Instance().Size() / 2.f + Vec2(0, kBigPopupRise);
-                const Vec3 place = WindowMgr::UICamera()->ScreenToWorld({pixel, 0});
+                const Screen& screen = Screen::Instance();
+                const Vec2 middle(screen.Width() / 2, screen.Height() / 2);
+                const Vec3 place = WindowMgr::UICamera()->ScreenToWorld({middle + Vec2(0, kBigPopupRise), 0});
                 Replace(m_currBaoFu, OpenPopup(moment, config, place, place, true));
             }
             break;
@@ -119,6 +124,9 @@ void FishGamePopupEffects::OfferShare(const FishMoment& moment, const AStateConf
     const auto badge = WindowMgr::CreateUIByName<UIshareQiE>(config.UIEffectPath);
     if (!badge) return;
     badge->Init({moment.fish.Type(), moment.score, moment.fish.Lv()});
+    Tween::Scale(badge, kShareShrunkScale, kShareShrinkSeconds)
+        .SetEase(Ease::Linear)
+        .SetDelay(kShareOfferSeconds - kShareShrinkSeconds);
     Delay(kShareOfferSeconds, {badge.Get(), &UIBase::Close});
 }
 

@@ -1,5 +1,6 @@
 #include "fish/ui/effects/fly_gold.h"
 
+#include "base/log.h"
 #include "base/random.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/sprite_text.h"
@@ -8,11 +9,16 @@
 namespace tidehall {
 namespace {
 
-// By FlyItem.
+// By FlyItem: the models, and the names that the log gives the items.
 constexpr const char* kModels[] = {
     "jin_Gold",           "yin_Gold",           "Diamond",           "taoxin", "Forzen", "Lock", "Call",
     "ChristmaActivitie1", "ChristmaActivitie2", "ChristmaActivitie3"};
+constexpr const char* kItemNames[] = {
+    "jin_gold",           "yin_gold",           "diamond",           "huafen", "Forzen", "Lock", "Call",
+    "ChristmaActivitie1", "ChristmaActivitie2", "ChristmaActivitie3"};
+static_assert(std::size(kModels) == std::size(kItemNames));
 
+// Pixels to the right of the fish.
 constexpr float kScoreOffset = 70;
 constexpr float kScoreSeconds = 2;
 
@@ -38,11 +44,16 @@ void FlyGold::Add(const ItemFlight& flight) {
     const int count = static_cast<int>(std::clamp<int64_t>(flight.count, 0, kMostModels));
     const Vec2 start = FromScreen(flight.start), end = FromScreen(flight.end);
     for (int i = 0; i < count; ++i) {
-        const Vec2 scatter{random.Range(m_range.min.x, m_range.max.x), random.Range(m_range.min.y, m_range.max.y)};
+        // The range is in pixels around the fish.
+        const Vec3 scatter{random.Range(m_range.min.x, m_range.max.x), random.Range(m_range.min.y, m_range.max.y), 0};
         const float travelTime = static_cast<float>(i) / static_cast<float>(count) + m_time1;
-        const Handle<Node> model =
-            Show(kModels[static_cast<int>(random.Pick(flight.types))], start, m_time + travelTime);
-        if (model) m_items.push_back({model, start, start + scatter, end, Time::Now(), travelTime});
+        const auto item = static_cast<size_t>(random.Pick(flight.types));
+        const Handle<Node> model = Show(kModels[item], start, m_time + travelTime);
+        if (!model) {
+            Log::Error("FlyGold no type:{}", kItemNames[item]);
+            return Log::Error("No FlyGold:{}", kItemNames[item]);
+        }
+        m_items.push_back({model, start, FromScreen(flight.start + scatter), end, Time::Now(), travelTime});
     }
 }
 
@@ -67,7 +78,7 @@ void TxtGold::OnCreate() {
 }
 
 void TxtGold::CreateTxtGold(Vec3 screenPoint, int64_t score, bool isOwn) {
-    const Vec2 point = FromScreen(screenPoint) + Vec2(kScoreOffset, 0);
+    const Vec2 point = FromScreen(screenPoint + Vec3(kScoreOffset, 0, 0));
     if (const Handle<Node> text = Show(isOwn ? "jinText" : "yinText", point, kScoreSeconds)) {
         text->GetComponentInChildren<SpriteText>()->SetText("+" + std::to_string(score));
     }

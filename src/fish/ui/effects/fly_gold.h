@@ -32,7 +32,7 @@ private:
     // False once it has arrived.
     bool Move(const TFGroup& item) const;
 
-    // Where the items scatter to, around the fish.
+    // Where the items scatter to, in pixels around the fish.
     Rect m_range;
     // Each stage has a length, a progress by time, and a rise by progress in shares of the distance.
     float m_time = 0, m_time1 = 0;

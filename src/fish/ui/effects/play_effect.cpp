@@ -1,5 +1,6 @@
 #include "fish/ui/effects/play_effect.h"
 
+#include "base/log.h"
 #include "engine/scene/component_type.h"
 #include "fish/session/fish/fish.h"
 #include "fish/session/views/world_effects.h"
@@ -28,7 +29,13 @@ void PlayEffect::OnCreate() {
 }
 
 Handle<Node> PlayEffect::CreateEffect(Vec3 worldPoint, const std::string& name, float seconds) {
-    return Show(name, ConverPos(worldPoint), seconds);
+    return ShowAt(ConverPos(worldPoint), name, seconds);
+}
+
+Handle<Node> PlayEffect::ShowAt(Vec2 point, const std::string& name, float seconds) {
+    const Handle<Node> effect = Show(name, point, seconds);
+    if (!effect) Log::Error("no fishEffect:{}", PathOf(name));
+    return effect;
 }
 
 void PlayEffect::Shake() {
@@ -54,17 +61,17 @@ void PlayEffect::CreatChain(FishGame& world, const Fish& king, std::span<const i
         const Fish* taken = world.GetFish(id, false);
         if (!taken || taken == &king) continue;
         const Vec2 end = ConverPos(taken->WorldPosition());
-        if (const Handle<Node> line = Show("shandianlian", Vec2(0), kChainSeconds)) {
+        if (const Handle<Node> line = ShowAt(Vec2(0), "shandianlian", kChainSeconds)) {
             line->GetComponent<LightningUVAnim>()->ShowLightning(start, end);
         }
-        if (std::exchange(isFirst, false)) Show("diansiyu", start, kChainSeconds);
-        Show("diansiyu", end, kChainSeconds);
+        if (std::exchange(isFirst, false)) ShowAt(start, "diansiyu", kChainSeconds);
+        ShowAt(end, "diansiyu", kChainSeconds);
     }
     AudioMgr::Play("Game/ShanDianLian");
 }
 
 void PlayEffect::OnSummon() {
-    Show("zhaohuan", Vec2(0), kSummonSeconds);
+    ShowAt(Vec2(0), "zhaohuan", kSummonSeconds);
 }
 
 }  // namespace tidehall

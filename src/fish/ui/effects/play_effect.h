@@ -21,6 +21,8 @@ public:
 private:
     void OnCreate() override;
 
+    // At a point of this node.
+    Handle<Node> ShowAt(Vec2 point, const std::string& name, float seconds);
     void OnSweep(FishGame& world, Fish& sweeper, std::span<const int32_t> takenIds);
     void CreatChain(FishGame& world, const Fish& king, std::span<const int32_t> takenIds);
     void OnSummon();

@@ -10,7 +10,7 @@ DEFINE_COMPONENT(TimedEffects, Component)
 
 TimedEffects::TimedEffects()
     : m_pool([this](const std::string& name) {
-          Handle<Node> made = Instantiate("Games/Fish3D/Scene/" + name, GetNode());
+          Handle<Node> made = Instantiate(PathOf(name), GetNode());
           if (made) made->SetActive(false);
           return made;
       }) {}

@@ -19,8 +19,9 @@ public:
     void ReleaseAll();
 
 protected:
-    // The template "Games/Fish3D/Scene/" + name, at a point of this node. Nothing when it is missing, which is logged.
+    // The template PathOf(name), at a point of this node. Nothing when it is missing, which is logged.
     Handle<Node> Show(const std::string& name, Vec2 point, float seconds);
+    static std::string PathOf(const std::string& name) { return "Games/Fish3D/Scene/" + name; }
     // A screen point in this node's coordinates.
     Vec2 FromScreen(Vec3 point) const;
 
