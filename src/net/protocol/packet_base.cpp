@@ -26,7 +26,8 @@ const char* Describe(CodecError error) {
         case CodecError::OutOfRoom: return "压包出错";
         case CodecError::TooManyEntries: return "数组实际长度不够";
         case CodecError::Unterminated: return "StringPacketed发现字符串无结尾字符";
-        case CodecError::TextDoesNotFit: return "StringPacket发现字符串无结尾字符";
+        case CodecError::TextDoesNotFit:
+        case CodecError::NoText: return "StringPacket发现字符串无结尾字符";
     }
     return "";
 }

@@ -133,7 +133,9 @@ TEST_F(Records, GatewayList) {
     EXPECT_EQ(record.vGatewayServer.arrnIP[0].nIP, 0x0100007Fu);
     EXPECT_EQ(record.vGatewayServer.arrnIP[0].nPort, 8011);
     BothWays<CMD_GP_GatewayServer2>(Join(head, Hex("19"), Zeroes(200)));
+    EXPECT_FALSE(log.Contains("MaxCount_GatewayServer3"));
     EXPECT_TRUE(Deserialize<CMD_GP_GatewayServer2>(Join(head, Hex("1a"), Zeroes(208))).vGatewayServer.arrnIP.empty());
+    EXPECT_TRUE(log.Contains("vGatewayServer.nCount>IPConfig.MaxCount_GatewayServer3"));
 }
 
 TEST_F(Records, JoinGame) {
@@ -251,6 +253,12 @@ TEST_F(Records, GameStatus) {
     EXPECT_EQ(status.CurSkillTime[1][0], 42u);
     EXPECT_EQ(status.Fishs.at(2).FishKind, FishType::SHAYU);
     EXPECT_EQ(status.Fishs.at(2).Stage, 6);
+
+    // A negative count is a sea without fish, and no fault.
+    CMD_S_GameStatus empty;
+    EXPECT_TRUE(DeserializeInto(empty, Join(seats, Hex("ffffffff"))));
+    EXPECT_TRUE(empty.Fishs.empty());
+    EXPECT_EQ(empty.CurSkillTime[1][0], 42u);
 }
 
 TEST_F(Records, SwitchSceneIsPaddedOnTheWireOnly) {
