@@ -317,7 +317,12 @@ TEST_F(Records, Shop) {
     EXPECT_EQ(state.arrvShopItemIsFirstAward[1], 1);
     EXPECT_EQ(state.arrvShopItemTypeFlag[1], 4);
     EXPECT_EQ(Deserialize<CMD_GP_Shop_GamerMessage>({}).nCount, 0u);
+    // A negative count of flags is none; a negative count of packs is refused.
+    CMD_GP_Shop_GamerMessage none;
+    EXPECT_TRUE(DeserializeInto(none, Hex("ffffffff")));
+    EXPECT_EQ(none.nCount, 0u);
     EXPECT_FALSE(log.Contains(""));
+    EXPECT_TRUE(Deserialize<CMD_GP_ShopProperty>(Join(Hex("ffffffff"), pack)).arrvShopItem.empty());
 
     EXPECT_EQ(Deserialize<CMD_GP_Shop_GamerMessage>(WithoutLast(flags, 1)).nCount, 1u);
     EXPECT_EQ(Deserialize<CMD_GP_Shop_GamerMessage>(Join(Hex("33000000"), Zeroes(255))).nCount, 0u);
