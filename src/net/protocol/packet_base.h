@@ -99,7 +99,18 @@ constexpr size_t SizeOf(const T*) {
 
 }  // namespace wire
 
-enum class CodecError : uint8_t { None, OutOfData, OutOfRoom, TooManyEntries, Unterminated, TextDoesNotFit, NoText };
+// CountRefused is a count above the capacity of its list, which the length check reports on its own; TooManyEntries
+// is one that a record reports as a bad array length.
+enum class CodecError : uint8_t {
+    None,
+    OutOfData,
+    OutOfRoom,
+    TooManyEntries,
+    CountRefused,
+    Unterminated,
+    TextDoesNotFit,
+    NoText,
+};
 
 namespace wire {
 
@@ -128,15 +139,16 @@ public:
         }
     }
 
-    // Reads a count of the given type. It is 0, and the reader has failed, when it is above the capacity, or
-    // negative unless a negative count stands for none.
+    // Reads a count of the given type. It is 0, and the reader has failed with `refusal`, when it is above the
+    // capacity, or negative unless a negative count stands for none.
     template <class Count>
-    size_t ReadCount(size_t capacity, wire::NegativeCount negative = wire::NegativeCount::Fails) {
+    size_t ReadCount(size_t capacity, wire::NegativeCount negative = wire::NegativeCount::Fails,
+                     CodecError refusal = CodecError::CountRefused) {
         Count count{};
         Read(count);
         if (std::cmp_less(count, 0) && negative == wire::NegativeCount::IsEmpty) return 0;
         if (std::cmp_greater_equal(count, 0) && std::cmp_less_equal(count, capacity)) return count;
-        Fail(CodecError::TooManyEntries);
+        Fail(refusal);
         return 0;
     }
 

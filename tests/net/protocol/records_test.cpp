@@ -239,8 +239,22 @@ TEST_F(Records, GameConfig) {
     EXPECT_EQ(odd.vASP.at(1).mSceneFishPramAry.size(), 1u);
     EXPECT_EQ(odd.vASK.size(), 1u);
 
-    EXPECT_TRUE(Deserialize<CMD_S_GameConfig>(Join(head, Hex("01 a70f"), Zeroes(4007), skills)).vASP.empty());
-    EXPECT_TRUE(Deserialize<CMD_S_GameConfig>(Join(head, Hex("00 03"), Zeroes(36))).vASK.empty());
+    // Counts above what a list holds are told by the length alone; a tide or skills beyond room, as a bad length.
+    const struct {
+        Bytes payload;
+        bool badLength;
+    } refusals[] = {
+        {Join(Hex("24000000"), Zeroes(32), Hex("0b"), Zeroes(682)), false},
+        {Join(head, Hex("01 a70f"), Zeroes(4007), skills), true},
+        {Join(head, Hex("00 03"), Zeroes(36)), true},
+    };
+    for (const auto& [payload, badLength] : refusals) {
+        const LogCapture refusalLog;
+        const auto refused = Deserialize<CMD_S_GameConfig>(payload);
+        EXPECT_TRUE(refused.vASP.empty() && refused.vASK.empty());
+        EXPECT_TRUE(refusalLog.Contains("（长度不对应）"));
+        EXPECT_EQ(refusalLog.Contains("数组实际长度不够:CMD_S_GameConfig"), badLength) << payload.size();
+    }
 }
 
 TEST_F(Records, GameStatus) {
