@@ -117,6 +117,12 @@ namespace wire {
 // What a negative count on the wire stands for, where the count is signed.
 enum class NegativeCount : uint8_t { Fails, IsEmpty };
 
+// How a count is read: what a negative one stands for, and how one above the capacity fails.
+struct CountRule {
+    NegativeCount negative = NegativeCount::Fails;
+    CodecError refusal = CodecError::CountRefused;
+};
+
 }  // namespace wire
 
 // Reads fields from a payload. After the first failure nothing more is read, and the fields keep what they held.
@@ -139,16 +145,15 @@ public:
         }
     }
 
-    // Reads a count of the given type. It is 0, and the reader has failed with `refusal`, when it is above the
+    // Reads a count of the given type. It is 0, and the reader has failed as the rule says, when it is above the
     // capacity, or negative unless a negative count stands for none.
     template <class Count>
-    size_t ReadCount(size_t capacity, wire::NegativeCount negative = wire::NegativeCount::Fails,
-                     CodecError refusal = CodecError::CountRefused) {
+    size_t ReadCount(size_t capacity, wire::CountRule rule = {}) {
         Count count{};
         Read(count);
-        if (std::cmp_less(count, 0) && negative == wire::NegativeCount::IsEmpty) return 0;
+        if (std::cmp_less(count, 0) && rule.negative == wire::NegativeCount::IsEmpty) return 0;
         if (std::cmp_greater_equal(count, 0) && std::cmp_less_equal(count, capacity)) return count;
-        Fail(refusal);
+        Fail(rule.refusal);
         return 0;
     }
 
