@@ -25,7 +25,18 @@ protected:
 };
 
 TEST_F(Niuniu, RoundsAreBetRepeatedAndPaidAsShown) {
-    SitDown();
+    // A table joined in its free phase has dealt nothing, so its deck is not heard being gathered.
+    Me().SetBalance(practice::Asset::Gold, kGold);
+    LogIn();
+    Click("UIHall/smaleBtn");
+    Click("UISmalGame/BRNN");
+    int gathered = 0;
+    Until([&] {
+        gathered += AudioMgr::PlayingCount(AudioConfig::NiuNiu_FanPai);
+        return Sees("空闲时间");
+    });
+    EXPECT_EQ(gathered, 0);
+    WaitForLoading();
     EXPECT_EQ(AudioMgr::CurrBackMusic(), AudioConfig::NiuNiu_Background);
     Shot("niuniu-free");
     See("下注时间");
@@ -220,6 +231,9 @@ TEST_F(Niuniu, PanelsShowThePlayersAndTheRules) {
     Shot("table-players");
     Me().SetBalance(practice::Asset::Gold, 12'345'678);
     Table().PushScore(MyChair());
+    See("playsListView", "12345678");
+    Click("ClosePlaysListView");
+    Click("PlaysListButton");
     See("playsListView", "12345678");
     Click("ClosePlaysListView");
     Click("SettingButton");
