@@ -238,6 +238,11 @@ TEST_F(Niuniu, PanelsShowThePlayersAndTheRules) {
     Click("ClosePlaysListView");
     Click("SettingButton");
     Shot("table-menu");
+    Pass(1);
+    Click("ColseSettingList");
+    EXPECT_EQ(AudioMgr::PlayingCount(AudioConfig::NiuNiu_Click), 1);
+    Gone("ColseSettingList");
+    Click("SettingButton");
     Click("SetGameRule");
     Shot("niuniu-rules");
     Click("CloseRuleView");
