@@ -45,7 +45,7 @@ void QuestAwardData::ToConfig(const ConfigTool& data) {
     ConfigTable::ToConfig(data);
     std::set<int> ids;
     for (const QuestAwardDataItem& row : items) {
-        if (!ids.insert(row.id_).second) Log::Error("QuestAwardDataItem contain {}", row.id_);
+        if (!ids.insert(row.id_).second) Log::Error("QuestAwardDataItem contain");
     }
 }
 

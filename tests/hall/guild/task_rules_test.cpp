@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log_capture.h"
+#include "engine/assets/json.h"
 #include "hall/guild/tutorial/guide_config.h"
 
 namespace tidehall {
@@ -33,6 +35,15 @@ TEST(TaskRules, BoxesStandByTheirPointsAndHoldTwoItems) {
     EXPECT_FLOAT_EQ(BoxPlace(20, 0), 0);
     EXPECT_EQ(BoxGoods({{"bonuses", 5}, {"lockprop", 2}, {"gold", 1}}),
               (std::vector<GoodsData>{{GoodsType::HuaFei, 5}, {GoodsType::None, 2}}));
+}
+
+TEST(TaskRules, ARewardRowWhoseIdIsTakenIsReportedByName) {
+    const LogCapture log;
+    std::string fault;
+    QuestAwardData table;
+    table.ToConfig(
+        ConfigTool(Json::Parse(R"([{"id_": 7, "items_": [{"name_": "gold", "cnt_": 5}]}, {"id_": 7}])"), fault));
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"QuestAwardDataItem contain"});
 }
 
 TEST(GuideSteps, OnlyWhatIsNotDoneAndAppliesIsOpen) {

@@ -193,6 +193,12 @@ TEST_F(Rewards, ExchangedCardShowsItsCodeAndItsRecord) {
     Shot("UITicketRecord");
     Click("UITicketRecord/record#1/copyCode_Btn");
     See("复制成功");
+    // Records there are, though of nothing that this table knows.
+    CMD_GP_Exchange_RecordList unknown;
+    unknown.record[0] = {.w_Exchange_Item = 99, .dw_Exchange_Time = 1};
+    Hall().Broadcast(MDM_GP_CUSTOM, SUB_GP_ExchangeRecord_Server_Response, unknown);
+    Until([&] { return !Has("UITicketRecord/record#0"); });
+    EXPECT_FALSE(Has("UITicketRecord/nullImage"));
     Click("UITicketRecord/closeBtn");
     LeaveBy("UITicketStore/close");
 }

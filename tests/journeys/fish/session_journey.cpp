@@ -2,6 +2,7 @@
 #include "app/hall/ui_notice.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/settings.h"
+#include "engine/ui/text.h"
 #include "fish/session/input/game_cmd.h"
 #include "fish/session/scene/scene_const.h"
 #include "framework/core/x_debug.h"
@@ -381,6 +382,13 @@ TEST_F(FishSession, NoticesScrollByUrgencyAndOneCanCloseTheRoom) {
     See("UInotice", "第三条");
     EXPECT_EQ(TextOf("UInotice/content"), "第三条");
     Gone("UInotice/main");
+
+    // A notice longer than the one before it still runs on one line, at any window size.
+    Resize(1025, 769);
+    Table().Announce("恭喜玩家【东海海豚】在深海宝藏捕获了黄金巨鲨，赢得200000金币！");
+    See("UInotice", "黄金巨鲨");
+    Shot("UInotice-long");
+    EXPECT_EQ(Find<Text>("UInotice/content").Laid().LineCount(), 1);
 
     RoomService().Broadcast(MDM_CM_SYSTEM, SUB_CM_SYSTEM_MESSAGE,
                             CMD_CM_SystemMessage{.type = SMT_EJECT | SMT_CLOSE_ROOM, .szString = "房间维护"});

@@ -345,6 +345,18 @@ TEST_F(FishRewards, HighVipsAreAnnouncedInTurnOnceTheLoadIsOver) {
     Gone("backPart");
     EXPECT_TRUE(Has("UIVipShow/main"));
     Gone("UIVipShow");
+
+    // One that comes during a load waits for its end, also behind an announcement that is playing.
+    TellEvent(SUB_S_SVipInfo, CMD_S_SVipInfo{.VipLevel = 7, .NickName = "甲"});
+    See("txt_name", "甲");
+    UILoad::ShowLoad(LoadType::Game);
+    TellEvent(SUB_S_SVipInfo, CMD_S_SVipInfo{.VipLevel = 8, .NickName = "乙"});
+    Pass(2.5);
+    ASSERT_TRUE(UILoad::IsLoading());
+    EXPECT_FALSE(Has("UIVipShow/main"));
+    Until([] { return !UILoad::IsLoading(); });
+    EXPECT_EQ(TextOf("txt_name"), "乙");
+    Gone("UIVipShow");
 }
 
 }  // namespace

@@ -35,13 +35,14 @@ void UIVIPShow::PlayIfIdle() {
 }
 
 Routine UIVIPShow::PlayAll() {
-    while (!m_waitList.empty()) {
+    // What comes while the loading screen is up waits for the end of the load, even behind a running announcement.
+    while (!m_waitList.empty() && !UILoad::IsLoading()) {
         Show(m_waitList.front());
         m_waitList.pop_front();
         co_await Seconds(m_time);
         m_main->SetActive(false);
     }
-    SetActive(false);
+    if (m_waitList.empty()) SetActive(false);
 }
 
 void UIVIPShow::Show(const VipItem& item) {

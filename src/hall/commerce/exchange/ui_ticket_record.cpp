@@ -37,7 +37,8 @@ void UITicketRecord::OnCreate() {
 void UITicketRecord::OnTickRecordInfo(const CMD_GP_Exchange_RecordList& list) {
     m_Childs->SetActive(true);
     m_dl->SetItems(RecordRows(list));
-    m_nullImage->SetActive(m_dl->ItemCount() == 0);
+    // Only an empty first record means that there are none; a record of a prize unknown here is left out of the list.
+    m_nullImage->SetActive(list.record.front().dw_Exchange_Time == 0);
 }
 
 }  // namespace tidehall

@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kDipScale = 0.8f;
 constexpr float kDipTime = 0.3f;
+constexpr float kTopPriceScale = 0.7f;
 
 }  // namespace
 
@@ -37,6 +38,7 @@ void UIVIPPrivilegeItem::OnRenderer() {
 
     const bool secret = level.HidesPrice(user.cMD_GP_VIP_GamerMessage.llGame_GetSelfMoney);
     m_money->SetText(secret ? "" : std::to_string(level.addmoney));
+    m_money->GetNode().SetLocalScale(level.IsTopLevel() && !secret ? kTopPriceScale : 1);
     m_moreMoneyImage->SetActive(secret);
 }
 

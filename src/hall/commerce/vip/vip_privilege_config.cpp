@@ -19,8 +19,12 @@ void VIPCfg_item::ToConfig(const ConfigTool& data) {
     data.Safe2Value("message", message);
 }
 
+bool VIPCfg_item::IsTopLevel() const {
+    return id_ >= kFirstSecretId;
+}
+
 bool VIPCfg_item::HidesPrice(int64_t paidFen) const {
-    return id_ >= kFirstSecretId && paidFen < kPaidToSeeSecrets;
+    return IsTopLevel() && paidFen < kPaidToSeeSecrets;
 }
 
 std::shared_ptr<const VIPCfg_item> VIPPrivilegeConfig::GetVipDataById(int id) {

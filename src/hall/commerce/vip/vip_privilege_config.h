@@ -18,7 +18,8 @@ struct VIPCfg_item {
     std::string message;
 
     void ToConfig(const ConfigTool& data);
-    // The highest levels tell their price only to those who have paid much already.
+    // The highest levels tell their price only to those who have paid much already, and then in smaller figures.
+    bool IsTopLevel() const;
     bool HidesPrice(int64_t paidFen) const;
 };
 

@@ -34,7 +34,6 @@ void UITaskPanel::OnCreate() {
 }
 
 void UITaskPanel::OnStart() {
-    UIHallPopUp::OnStart();
     m_dl->SetItems(DailyQuests());
     CreateBoxes();
     const int64_t activity = UserData::Instance().GetActivity();
@@ -44,7 +43,7 @@ void UITaskPanel::OnStart() {
 
 void UITaskPanel::OnClose() {
     UserData::Instance().OnQuestStateUpdate.Remove(this);
-    UIHallPopUp::OnClose();
+    UIHallFeature::OnClose();
     AudioMgr::PlayClose();
 }
 

@@ -14,7 +14,7 @@ class QuestBoxItem;
 class Slider;
 class Text;
 
-class UITaskPanel : public UIHallPopUp {
+class UITaskPanel : public UIHallFeature {
     COMPONENT(UITaskPanel)
 
 private:
