@@ -25,8 +25,10 @@ const char* Describe(CodecError error) {
         case CodecError::OutOfData: return "DataPacket缓冲不够解包剩余数据";
         case CodecError::OutOfRoom: return "压包出错";
         case CodecError::TooManyEntries: return "数组实际长度不够";
+        case CodecError::CountRefused: break;
         case CodecError::Unterminated: return "StringPacketed发现字符串无结尾字符";
-        case CodecError::TextDoesNotFit: return "StringPacket发现字符串无结尾字符";
+        case CodecError::TextDoesNotFit:
+        case CodecError::NoText: return "StringPacket发现字符串无结尾字符";
     }
     return "";
 }
@@ -79,7 +81,7 @@ std::optional<Bytes> PacketWriter::Finish(const std::type_info& record) {
 bool wire::CheckConsumed(const PacketReader& in, const std::type_info& record) {
     if (in.Ok() && in.Remaining() == 0) return true;
     const std::string name = RecordName(record);
-    if (!in.Ok()) Log::Warning("{}:{}", Describe(in.Error()), name);
+    if (const std::string_view cause = Describe(in.Error()); !cause.empty()) Log::Warning("{}:{}", cause, name);
     Log::Warning("解包出错:{}（长度不对应）:{}|{}", name, in.Offset() + in.Remaining(), in.Ok() ? in.Offset() : 0);
     return false;
 }

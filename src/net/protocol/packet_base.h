@@ -99,7 +99,31 @@ constexpr size_t SizeOf(const T*) {
 
 }  // namespace wire
 
-enum class CodecError : uint8_t { None, OutOfData, OutOfRoom, TooManyEntries, Unterminated, TextDoesNotFit };
+// CountRefused is a count above the capacity of its list, which the length check reports on its own; TooManyEntries
+// is one that a record reports as a bad array length.
+enum class CodecError : uint8_t {
+    None,
+    OutOfData,
+    OutOfRoom,
+    TooManyEntries,
+    CountRefused,
+    Unterminated,
+    TextDoesNotFit,
+    NoText,
+};
+
+namespace wire {
+
+// What a negative count on the wire stands for, where the count is signed.
+enum class NegativeCount : uint8_t { Fails, IsEmpty };
+
+// How a count is read: what a negative one stands for, and how one above the capacity fails.
+struct CountRule {
+    NegativeCount negative = NegativeCount::Fails;
+    CodecError refusal = CodecError::CountRefused;
+};
+
+}  // namespace wire
 
 // Reads fields from a payload. After the first failure nothing more is read, and the fields keep what they held.
 class PacketReader {
@@ -121,18 +145,22 @@ public:
         }
     }
 
-    // Reads a count of the given type. It is 0, and the reader has failed, when it is negative or above the capacity.
+    // Reads a count of the given type. It is 0, and the reader has failed as the rule says, when it is above the
+    // capacity, or negative unless a negative count stands for none.
     template <class Count>
-    size_t ReadCount(size_t capacity) {
+    size_t ReadCount(size_t capacity, wire::CountRule rule = {}) {
         Count count{};
         Read(count);
+        if (std::cmp_less(count, 0) && rule.negative == wire::NegativeCount::IsEmpty) return 0;
         if (std::cmp_greater_equal(count, 0) && std::cmp_less_equal(count, capacity)) return count;
-        Fail(CodecError::TooManyEntries);
+        Fail(rule.refusal);
         return 0;
     }
 
     // The next bytes as they are; none, and a failure, when there are fewer.
     ByteView Take(size_t size);
+    // What is left, without moving on.
+    ByteView Rest() const { return {m_at, Remaining()}; }
 
     void Fail(CodecError error);
     CodecError Error() const { return m_error; }

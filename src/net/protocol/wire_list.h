@@ -24,14 +24,14 @@ struct List : std::vector<T> {
 }  // namespace wire
 
 // A count of type Count, then that many entries. More than Capacity are refused, in both directions.
-template <class T, class Count, size_t Capacity>
+template <class T, class Count, size_t Capacity, wire::CountRule Rule = wire::CountRule{}>
 struct CountedList : wire::List<T> {
     static_assert(std::in_range<Count>(Capacity));
 
     using wire::List<T>::List;
 
     void FromData(PacketReader& in) {
-        const size_t count = in.ReadCount<Count>(Capacity);
+        const size_t count = in.ReadCount<Count>(Capacity, Rule);
         this->clear();
         this->reserve(count);
         while (this->size() < count && in.Ok()) this->ReadEntry(in);

@@ -1,6 +1,7 @@
 #include "net/protocol/wire_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "base/text.h"
@@ -16,11 +17,20 @@ bool IsHighSurrogate(char16_t unit) {
 
 template <class Unit>
 void ReadTerminated(PacketReader& in, Unit* units, size_t capacity) {
-    for (size_t i = 0; i < capacity; ++i) {
-        in(units[i]);
-        if (!in.Ok() || units[i] == 0) return;
+    if (!in.Ok()) return;
+    if (in.Remaining() == 0) return in.Fail(CodecError::NoText);
+    const ByteView rest = in.Rest();
+    const size_t present = std::min(capacity, rest.size() / sizeof(Unit));
+    for (size_t i = 0; i < present; ++i) {
+        std::memcpy(&units[i], rest.data() + i * sizeof(Unit), sizeof(Unit));
+        if (units[i] == 0) {
+            in.Take((i + 1) * sizeof(Unit));
+            return;
+        }
     }
-    in.Fail(CodecError::Unterminated);
+    // A text that the payload's end cuts off is kept, and the reader stays where it began; only one that fills its
+    // whole room without an end is refused.
+    if (present == capacity) in.Fail(CodecError::Unterminated);
 }
 
 }  // namespace

@@ -147,8 +147,10 @@ TEST_F(TenAndAHalf, TheListNamesThePlayersAndAnEmptiedSeatOpensNobody) {
     SitDown();
     Click("tableBtn");
     Shot("UIGameSDB-players");
-    EXPECT_GT(Count("playerTable/nickName"), 1);
-    EXPECT_NE(TextOf("playerTable/nickName"), "");
+    EXPECT_GT(Count("playerTable/nick"), 1);
+    const BankerPlayer& first = *SDBGameMgr::Instance()->Players().front();
+    EXPECT_EQ(TextOf("playerTable/nick"), first.NickName());
+    EXPECT_EQ(TextOf("playerTable/gold"), std::to_string(first.LScore()));
     Click("tableClose");
 
     SkipToBetting();
@@ -189,6 +191,30 @@ TEST_F(TenAndAHalf, ABettingRoundThatIsJoinedCountsTheBetsAlreadyLaid) {
     EXPECT_EQ(TextOf("remainBet"), GameUtils::MoneyToNum(cap - SumMoney(Table().Totals())));
 }
 
+TEST_F(TenAndAHalf, ARoundJoinedAfterItsBettingShowsTheBetsLaid) {
+    // Joined while the banker draws, while the players draw, and at the result.
+    for (int skips = 2; skips <= 4; ++skips) {
+        PrepareTable([=, this](practice::TenHalfTable& table) {
+            table.SkipPhase();
+            table.PlaceBet(*table.FindPlayer(Me().userId), 0, 10'000);
+            for (int skip = 1; skip < skips; ++skip) table.SkipPhase();
+        });
+        skips == 2 ? SitDown() : EnterFromPanel();
+        const int64_t total = SumMoney(Table().Totals());
+        EXPECT_EQ(TextOf("allBet"), std::to_string(total));
+        if (skips == 4) {
+            EXPECT_EQ(TextOf("remainBet"), "0");
+        } else {
+            EXPECT_EQ(TextOf("playerBet"), "10000");
+            EXPECT_EQ(TextOf("mm_Gold"), GameUtils::MoneyGetStr(kGold - 10'000));
+            EXPECT_EQ(TextOf("remainBet"), GameUtils::MoneyToNum(Table().BankerGold() / 3 - total));
+        }
+        Click("menuClosed");
+        Click("backBtns/closeBtn");
+        Wait("UISmalGame");
+    }
+}
+
 TEST_F(TenAndAHalf, ItCanBeEnteredInEachPhaseAndLeftInMidDeal) {
     for (int skips = 0; skips < 5; ++skips) {
         PrepareTable([=](practice::TenHalfTable& table) {
@@ -198,7 +224,10 @@ TEST_F(TenAndAHalf, ItCanBeEnteredInEachPhaseAndLeftInMidDeal) {
         EXPECT_EQ(Has("enemyGroup/slots0"), skips == 2 || skips == 3);
         Click("menuClosed");
         SkipTo(sdb::GAME_SCENE_BANKER_SELECT);
+        // Cards that come quicker than their flights each still show in their own slot; the sixth and seventh do not.
         for (int card = 0; card < 7; ++card) Push(sdb::SUB_S_CONTINUE_CARD, sdb::CMD_S_GetCard{.cbCard = 250});
+        Step(12);
+        for (int slot = 0; slot < sdb::kMostCards; ++slot) EXPECT_TRUE(Has("playerGroup/slots" + std::to_string(slot)));
         Push(sdb::SUB_S_STOP_CARD, sdb::CMD_S_StopCard{.cbCount = 200});
         Click("backBtns/closeBtn");
         Wait("UISmalGame");

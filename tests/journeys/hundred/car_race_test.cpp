@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/fade_group.h"
 #include "games/hundred/car/ui_mini_car_chairs.h"
 #include "journeys/hundred/table_journey.h"
 #include "practice/games/car_table.h"
@@ -79,6 +80,8 @@ TEST_F(CarRace, ASeatCountsTheOwnBetsOnceUntilItIsLeft) {
     SitDown(20'000'000);
     Click("Chair5");
     See("Chair5", Me().nickName);
+    // The car race seats its players at once, without a fade.
+    EXPECT_EQ(Find<FadeGroup>("Chair5/occupant").Alpha(), 1);
     SkipToBetting();
     Click("DownBetButton4");
     for (int i = 0; i < 3; ++i) Click("Areas/5");

@@ -128,16 +128,45 @@ TEST_F(Codec, TextReadsUpToItsFirstZeroOrItsEnd) {
     EXPECT_EQ(Deserialize<Holder<FixedAscii<3>>>(Hex("61 e9 62 63")).field.ToString(), "a?b");
 }
 
-TEST_F(Codec, TextWithoutATerminatorIsKeptAndEndsTheDecode) {
-    using Record = Holder<TerminatedText<3>>;
-    const auto cutOff = Deserialize<Record>(Hex("6100 6200 63"));
-    EXPECT_EQ(cutOff.field.ToString(), "ab");
-    EXPECT_EQ(cutOff.tail, 0);
+TEST_F(Codec, TerminatedTextCutOffByThePayloadIsKeptWhereItBegan) {
+    // The reader stays at the text, so the byte behind it reads the text's first byte again.
+    using Record = Holder<TerminatedText<32>>;
+    const struct {
+        const char* payload;
+        const char* text;
+        uint8_t tail;
+        const char* consumed;
+    } cases[] = {
+        {"6100 6200 63", "ab", 0x61, "5|1"},
+        {"6100 6200 6300 6400 6500", "abcde", 0x61, "10|1"},
+        {"65", "", 0x65, ""},
+        {"6100 0000 07", "a", 0x07, ""},
+    };
+    for (const auto& [payload, text, tail, consumed] : cases) {
+        const LogCapture caseLog;
+        const auto record = Deserialize<Record>(Hex(payload));
+        EXPECT_EQ(record.field.ToString(), text) << payload;
+        EXPECT_EQ(record.tail, tail) << payload;
+        EXPECT_FALSE(caseLog.Contains("无结尾字符")) << payload;
+        EXPECT_EQ(caseLog.Contains("长度不对应"), *consumed != 0) << payload;
+        if (*consumed != 0) {
+            EXPECT_TRUE(caseLog.Contains(std::string("（长度不对应）:") + consumed)) << payload;
+        }
+    }
+}
 
+TEST_F(Codec, TerminatedTextWithoutRoomOrDataFails) {
+    using Record = Holder<TerminatedText<3>>;
     const auto overlong = Deserialize<Record>(Hex("6100 6200 6300 6400 0000"));
     EXPECT_EQ(overlong.field.ToString(), "abc");
     EXPECT_EQ(overlong.tail, 0);
     EXPECT_TRUE(log.Contains("StringPacketed发现字符串无结尾字符"));
+
+    const LogCapture emptyLog;
+    Record missing;
+    EXPECT_FALSE(DeserializeInto(missing, {}));
+    EXPECT_TRUE(emptyLog.Contains("StringPacket发现字符串无结尾字符"));
+    EXPECT_TRUE(emptyLog.Errors().empty());
 }
 
 TEST_F(Codec, CountedListHoldsOnlyWhatWasDecoded) {

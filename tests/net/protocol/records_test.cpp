@@ -133,7 +133,9 @@ TEST_F(Records, GatewayList) {
     EXPECT_EQ(record.vGatewayServer.arrnIP[0].nIP, 0x0100007Fu);
     EXPECT_EQ(record.vGatewayServer.arrnIP[0].nPort, 8011);
     BothWays<CMD_GP_GatewayServer2>(Join(head, Hex("19"), Zeroes(200)));
+    EXPECT_FALSE(log.Contains("MaxCount_GatewayServer3"));
     EXPECT_TRUE(Deserialize<CMD_GP_GatewayServer2>(Join(head, Hex("1a"), Zeroes(208))).vGatewayServer.arrnIP.empty());
+    EXPECT_TRUE(log.Contains("vGatewayServer.nCount>IPConfig.MaxCount_GatewayServer3"));
 }
 
 TEST_F(Records, JoinGame) {
@@ -237,8 +239,22 @@ TEST_F(Records, GameConfig) {
     EXPECT_EQ(odd.vASP.at(1).mSceneFishPramAry.size(), 1u);
     EXPECT_EQ(odd.vASK.size(), 1u);
 
-    EXPECT_TRUE(Deserialize<CMD_S_GameConfig>(Join(head, Hex("01 a70f"), Zeroes(4007), skills)).vASP.empty());
-    EXPECT_TRUE(Deserialize<CMD_S_GameConfig>(Join(head, Hex("00 03"), Zeroes(36))).vASK.empty());
+    // Counts above what a list holds are told by the length alone; a tide or skills beyond room, as a bad length.
+    const struct {
+        Bytes payload;
+        bool badLength;
+    } refusals[] = {
+        {Join(Hex("24000000"), Zeroes(32), Hex("0b"), Zeroes(682)), false},
+        {Join(head, Hex("01 a70f"), Zeroes(4007), skills), true},
+        {Join(head, Hex("00 03"), Zeroes(36)), true},
+    };
+    for (const auto& [payload, badLength] : refusals) {
+        const LogCapture refusalLog;
+        const auto refused = Deserialize<CMD_S_GameConfig>(payload);
+        EXPECT_TRUE(refused.vASP.empty() && refused.vASK.empty());
+        EXPECT_TRUE(refusalLog.Contains("（长度不对应）"));
+        EXPECT_EQ(refusalLog.Contains("数组实际长度不够:CMD_S_GameConfig"), badLength) << payload.size();
+    }
 }
 
 TEST_F(Records, GameStatus) {
@@ -251,6 +267,12 @@ TEST_F(Records, GameStatus) {
     EXPECT_EQ(status.CurSkillTime[1][0], 42u);
     EXPECT_EQ(status.Fishs.at(2).FishKind, FishType::SHAYU);
     EXPECT_EQ(status.Fishs.at(2).Stage, 6);
+
+    // A negative count is a sea without fish, and no fault.
+    CMD_S_GameStatus empty;
+    EXPECT_TRUE(DeserializeInto(empty, Join(seats, Hex("ffffffff"))));
+    EXPECT_TRUE(empty.Fishs.empty());
+    EXPECT_EQ(empty.CurSkillTime[1][0], 42u);
 }
 
 TEST_F(Records, SwitchSceneIsPaddedOnTheWireOnly) {
@@ -309,7 +331,12 @@ TEST_F(Records, Shop) {
     EXPECT_EQ(state.arrvShopItemIsFirstAward[1], 1);
     EXPECT_EQ(state.arrvShopItemTypeFlag[1], 4);
     EXPECT_EQ(Deserialize<CMD_GP_Shop_GamerMessage>({}).nCount, 0u);
+    // A negative count of flags is none; a negative count of packs is refused.
+    CMD_GP_Shop_GamerMessage none;
+    EXPECT_TRUE(DeserializeInto(none, Hex("ffffffff")));
+    EXPECT_EQ(none.nCount, 0u);
     EXPECT_FALSE(log.Contains(""));
+    EXPECT_TRUE(Deserialize<CMD_GP_ShopProperty>(Join(Hex("ffffffff"), pack)).arrvShopItem.empty());
 
     EXPECT_EQ(Deserialize<CMD_GP_Shop_GamerMessage>(WithoutLast(flags, 1)).nCount, 1u);
     EXPECT_EQ(Deserialize<CMD_GP_Shop_GamerMessage>(Join(Hex("33000000"), Zeroes(255))).nCount, 0u);

@@ -109,6 +109,7 @@ protected:
     bool m_isCancelBanker = false;
 
 private:
+    void TickLastSeconds(int seconds);
     void UpZhuangBtn();
     void OnBankerHead();
     void ShowMenu(bool open);
@@ -124,7 +125,8 @@ private:
 
     Handle<BankerGame> m_game;
     std::vector<uint16_t> m_seatChairs;
-    bool m_isBetting = false;
+    Task m_lastSeconds;
+    int m_ticksLeft = 0;
 };
 
 }  // namespace tidehall

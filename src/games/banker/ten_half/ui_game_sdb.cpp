@@ -88,11 +88,7 @@ void UIGameSDB::InitHall(uint8_t status, ByteView scene) {
 }
 
 void UIGameSDB::FillPlayerList(ListView& list, const std::vector<Handle<BankerPlayer>>& players) {
-    std::vector<tagMobileUserInfoHead> records;
-    for (const auto& player : players) {
-        if (player) records.push_back(player->userInfo);
-    }
-    list.SetItems(std::move(records));
+    list.SetItems(players);
 }
 
 void UIGameSDB::ShowQueueToast(std::string_view text) {
@@ -106,11 +102,15 @@ void UIGameSDB::RebuildPlay(const CMD_S_StatusPlay& scene, uint8_t status) {
         case hundred::GAME_SCENE_PLACE_JETTON:
             ShowBetState(scene.cbTimeLeave);
             return ShowLaidBets(scene.lAllJettonScore, scene.lUserJettonScore);
-        case GAME_SCENE_GAME_END: return ShowClearingState(scene.cbTimeLeave);
+        case GAME_SCENE_GAME_END:
+            ShowClearingState(scene.cbTimeLeave);
+            return m_allBet->SetNumber(scene.lAllJettonScore);
         case GAME_SCENE_BANKER_SELECT: ShowBankerSelectCard(scene.cbTimeLeave); break;
         case GAME_SCENE_CUSTOM_SELECT: ShowPlayerSelectCard(scene.cbTimeLeave); break;
         default: return;
     }
+    // The bets of the round are laid, and the own stake is still out of the gold until the result.
+    ShowLaidBets(scene.lAllJettonScore, scene.lUserJettonScore);
     m_enemyGroup->ShowCards({}, scene.cbBankerCardCount);
 }
 

@@ -11,12 +11,11 @@
 namespace tidehall {
 namespace {
 
-constexpr float kSitTime = 1.5f;
 constexpr float kLeaveTime = 0.5f;
 
 }  // namespace
 
-DEFINE_COMPONENT(UIMiniNiuniuChair, Component, m_occupant, m_heads, m_playerName, OnClickEvent)
+DEFINE_COMPONENT(UIMiniNiuniuChair, Component, m_occupant, m_heads, m_playerName, m_sitTime, OnClickEvent)
 
 // An occupant who has left the room already reads as nobody, so emptying never takes the short cut.
 void UIMiniNiuniuChair::SetPlayer(const Handle<MiniNiuNiuPlayer>& player) {
@@ -26,8 +25,8 @@ void UIMiniNiuniuChair::SetPlayer(const Handle<MiniNiuNiuPlayer>& player) {
     if (player) {
         HeadTool::Show(m_heads, player->HeadUrl());
         m_playerName->SetText(player->NickName());
-        m_occupant->SetAlpha(0);
-        Tween::Fade(m_occupant, 1, kSitTime);
+        m_occupant->SetAlpha(m_sitTime > 0 ? 0 : 1);
+        if (m_sitTime > 0) Tween::Fade(m_occupant, 1, m_sitTime);
     } else {
         Tween::Fade(m_occupant, 0, kLeaveTime);
     }

@@ -28,6 +28,8 @@ private:
     Handle<FadeGroup> m_occupant;
     Handle<Image> m_heads;
     Handle<Text> m_playerName;
+    // Seconds in which a new occupant fades in; the car race shows them at once.
+    float m_sitTime = 1.5f;
 
     Handle<MiniNiuNiuPlayer> m_player;
 };

@@ -8,7 +8,7 @@ constexpr size_t kLargestSceneParam = sizeof(int32_t) + sizeof(uint16_t) + MaxSc
 }  // namespace
 
 void SizedSceneParam::FromData(PacketReader& in) {
-    const ByteView block = in.Take(in.ReadCount<uint16_t>(kLargestSceneParam));
+    const ByteView block = in.Take(in.ReadCount<uint16_t>(kLargestSceneParam, {.refusal = CodecError::TooManyEntries}));
     if (in.Ok()) DeserializeInto<ScecnParamTrans>(*this, block);
 }
 

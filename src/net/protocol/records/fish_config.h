@@ -69,7 +69,7 @@ struct CMD_S_GameConfig : PacketBase {
     CountedList<LotteryParamTrans, uint8_t, 10> vALotteryParamTrans;
     CountedList<CannonParam, uint8_t, 100> vACP;
     CountedList<SizedSceneParam, uint8_t, 100> vASP;
-    CountedList<SkillParam, uint8_t, kFishSkillCount> vASK;
+    CountedList<SkillParam, uint8_t, kFishSkillCount, wire::CountRule{.refusal = CodecError::TooManyEntries}> vASK;
     PACKET_FIELDS(iMaxLel, iMinLel, iRate, iYuLeiScore, iAPropCost, vALotteryParamTrans, vACP, vASP, vASK)
 };
 

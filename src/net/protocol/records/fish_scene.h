@@ -38,7 +38,7 @@ struct CMD_S_GameStatus : PacketBase {
     Grid<uint32_t, GAME_PLAYER, kFishSkillCount> CurSkillTime{};
     std::array<uint32_t, GAME_PLAYER> CurAddMulTime{};
     std::array<int64_t, GAME_PLAYER> ExAccumulativeScore{};
-    CountedList<CMD_Fish, int32_t, MaxFishCount> Fishs;
+    CountedList<CMD_Fish, int32_t, MaxFishCount, wire::CountRule{.negative = wire::NegativeCount::IsEmpty}> Fishs;
     PACKET_FIELDS(IsOffLine, FishScores, CurScecneKind, ScencePassTime, ScenceLeftTime, CurBulletID, CurBulletMuls,
                   CurLockTime, CurForzenTime, CurCrazyTime, CurSkillTime, CurAddMulTime, ExAccumulativeScore, Fishs)
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/log.h"
+
 namespace tidehall {
 
 ServerCustomConfigInfo tagGameServer::ServerConfig() const {
@@ -17,6 +19,14 @@ void tagGameServer::SetServerConfig(const ServerCustomConfigInfo& config) {
     out(config);
     std::copy(out.Written().begin(), out.Written().end(), arrnConfig.begin());
     nSizeConfig = kWireSize<ServerCustomConfigInfo>;
+}
+
+void GatewayServer2Info::FromData(PacketReader& in) {
+    in(nID, nPort, nCountMax);
+    if (const ByteView rest = in.Rest(); !rest.empty() && rest.front() > MaxCount_GatewayServer3) {
+        Log::Warning("vGatewayServer.nCount>IPConfig.MaxCount_GatewayServer3");
+    }
+    in(arrnIP);
 }
 
 }  // namespace tidehall

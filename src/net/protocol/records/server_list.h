@@ -78,7 +78,10 @@ struct GatewayServer2Info : PacketBase {
     uint16_t nPort{};
     uint8_t nCountMax{};
     CountedList<GatewayServerInfo4, uint8_t, MaxCount_GatewayServer3> arrnIP;
-    PACKET_FIELDS(nID, nPort, nCountMax, arrnIP)
+
+    // Says so in the log when the server announces more gateways than a list holds.
+    void FromData(PacketReader& in);
+    void ToData(PacketWriter& out) const { out(nID, nPort, nCountMax, arrnIP); }
 };
 
 // The gateways of one server.

@@ -6,7 +6,8 @@ namespace tidehall {
 
 void CMD_GP_Shop_GamerMessage::FromData(PacketReader& in) {
     if (in.Remaining() == 0) return;
-    const size_t count = in.ReadCount<int32_t>(MaxCount_ItemShop);
+    const size_t count = in.ReadCount<int32_t>(
+        MaxCount_ItemShop, {.negative = wire::NegativeCount::IsEmpty, .refusal = CodecError::TooManyEntries});
     in.ReadEach(arrvShopItemIsFirstAward.data(), count);
     nCount = std::min(count, in.Remaining() / sizeof(int32_t));
     in.ReadEach(arrvShopItemTypeFlag.data(), count);
