@@ -80,6 +80,8 @@ TEST(Helpers, TypedTextChecks) {
                                                  {"11010505010100a", true},
                                                  {"1101050501a1001", false},
                                                  {"1a0105050101001", false},
+                                                 {"11鱼1050101001", false},
+                                                 {"11鱼鱼鱼鱼050101001", true},
                                                  {"", false}});
     EXPECT_EQ(SubString("a鱼b", 2), "a...");
     EXPECT_EQ(SubString("a鱼b", 4), "a鱼b");
