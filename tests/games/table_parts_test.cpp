@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
 #include "engine/scene_fixture.h"
+#include "engine/ui/fade_group.h"
 #include "engine/ui/text.h"
+#include "games/banker/common/banker_widgets.h"
 #include "games/table/countdown.h"
 #include "games/table/smale_game_effect_control.h"
 #include "games/table/ui_mnni_goldlist_view.h"
@@ -22,6 +24,40 @@ TEST_F(TableParts, TheClockTicksOnceASecondDownToZero) {
     Pass(5);
     EXPECT_EQ(ticks, (std::vector{9, 2, 1, 0}));
     EXPECT_EQ(countdown->GetNode().Search<Text>("clockTime")->GetText(), "00");
+}
+
+TEST_F(TableParts, ARoundedClockShowsTheNearestSecond) {
+    const Handle<Countdown> countdown = Make("<TableClock rounded='true'/>")->GetComponent<Countdown>();
+    const Handle<Text> shown = countdown->GetNode().Search<Text>("clockTime");
+    countdown->Start(3);
+    std::vector<std::string> seen;
+    for (const float step : {0.4f, 0.2f, 1.0f, 1.0f, 1.0f}) {
+        seen.push_back(shown->GetText());
+        Pass(step);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"3", "3", "2", "1", "0"}));
+}
+
+// The head fades in when the seat first shows someone, and again at every refresh that shows another avatar.
+TEST_F(TableParts, ASeatFadesInItsFirstPlayerAndAnyOtherAvatar) {
+    const Handle<BankerChair> seat = Make("<BankerSeats/>")->Search<BankerChair>("chairArray0");
+    const Handle<FadeGroup> head = seat->GetNode().Search<FadeGroup>("head");
+    BankerPlayer first, second, lookalike;
+    first.userInfo.aUserPartInfo.arrcHeadImage = "face-a";
+    second.userInfo.aUserPartInfo.arrcHeadImage = "face-b";
+    lookalike.userInfo.aUserPartInfo.arrcHeadImage = "face-a";
+
+    const std::pair<BankerPlayer*, bool> refreshes[] = {
+        {&first, true}, {&first, false}, {&second, true}, {&second, true}, {&lookalike, false},
+    };
+    for (const auto& [player, fades] : refreshes) {
+        seat->SetData(player);
+        EXPECT_TRUE(head->IsActive());
+        EXPECT_EQ(head->Alpha(), fades ? 0 : 1) << player->HeadUrl();
+        Pass(1.2f);
+    }
+    seat->SetData(nullptr);
+    EXPECT_FALSE(head->IsActive());
 }
 
 TEST_F(TableParts, EffectsFollowTheThresholdsAndAreReused) {

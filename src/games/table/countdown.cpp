@@ -7,15 +7,15 @@
 
 namespace tidehall {
 
-DEFINE_COMPONENT(Countdown, Component, m_clockTime, m_digits, m_unit)
+DEFINE_COMPONENT(Countdown, Component, m_clockTime, m_digits, m_unit, m_rounded)
 
 void Countdown::Start(int seconds) {
     Stop();
     m_left = std::max(seconds, 0);
-    m_ticks = Repeat(1, 1, {this, [this] {
-                                --m_left;
-                                Show();
-                            }});
+    m_ticks = Repeat(m_rounded ? 0.5f : 1, 1, {this, [this] {
+                                                   --m_left;
+                                                   Show();
+                                               }});
     Show();
 }
 

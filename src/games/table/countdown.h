@@ -1,4 +1,5 @@
-// A table's clock: counts whole seconds down to 0 and stays there until it is started again.
+// A table's clock: counts whole seconds down to 0 and stays there until it is started again. A rounded clock shows the
+// time left to the nearest second, so each number after the first comes half a second earlier.
 #pragma once
 
 #include <string>
@@ -28,6 +29,7 @@ private:
     // Shorter numbers get zeros in front.
     int m_digits = 1;
     std::string m_unit;
+    bool m_rounded = false;
 
     int m_left = 0;
     Task m_ticks;

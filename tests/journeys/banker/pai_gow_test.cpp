@@ -63,6 +63,23 @@ TEST_F(PaiGow, ARoundIsPlayedOutAndPaidAndItsBetsCanBeRepeated) {
     EXPECT_EQ(Count("imageData0"), 2);
 }
 
+// The clock shows the time left to the nearest second; the last seconds tick a second after it shows 4, and on.
+TEST_F(PaiGow, TheBettingClockRoundsAndTicksFromFour) {
+    SitDown();
+    SkipToBetting();
+    const int seconds = Table().TimeLeft();
+    const auto ticking = [] { return AudioMgr::PlayingCount(AudioConfig::NiuNiu_Timeout) > 0; };
+    EXPECT_EQ(TextOf("clockTime"), std::to_string(seconds));
+    Pass(0.6);
+    EXPECT_EQ(TextOf("clockTime"), std::to_string(seconds - 1));
+    Pass(seconds - 5);
+    EXPECT_EQ(TextOf("clockTime"), "4");
+    Pass(0.5);
+    EXPECT_FALSE(ticking());
+    Pass(0.45);
+    EXPECT_TRUE(ticking());
+}
+
 TEST_F(PaiGow, ABettingRoundThatIsJoinedCountsTheOwnBetsAlreadyLaid) {
     SitDownWithBetLaid(0, 10'000);
     EXPECT_EQ(TextOf("areaOwn0"), "10,000");

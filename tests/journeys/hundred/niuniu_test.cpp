@@ -25,7 +25,18 @@ protected:
 };
 
 TEST_F(Niuniu, RoundsAreBetRepeatedAndPaidAsShown) {
-    SitDown();
+    // A table joined in its free phase has dealt nothing, so its deck is not heard being gathered.
+    Me().SetBalance(practice::Asset::Gold, kGold);
+    LogIn();
+    Click("UIHall/smaleBtn");
+    Click("UISmalGame/BRNN");
+    int gathered = 0;
+    Until([&] {
+        gathered += AudioMgr::PlayingCount(AudioConfig::NiuNiu_FanPai);
+        return Sees("空闲时间");
+    });
+    EXPECT_EQ(gathered, 0);
+    WaitForLoading();
     EXPECT_EQ(AudioMgr::CurrBackMusic(), AudioConfig::NiuNiu_Background);
     Shot("niuniu-free");
     See("下注时间");
@@ -222,8 +233,16 @@ TEST_F(Niuniu, PanelsShowThePlayersAndTheRules) {
     Table().PushScore(MyChair());
     See("playsListView", "12345678");
     Click("ClosePlaysListView");
+    Click("PlaysListButton");
+    See("playsListView", "12345678");
+    Click("ClosePlaysListView");
     Click("SettingButton");
     Shot("table-menu");
+    Pass(1);
+    Click("ColseSettingList");
+    EXPECT_EQ(AudioMgr::PlayingCount(AudioConfig::NiuNiu_Click), 1);
+    Gone("ColseSettingList");
+    Click("SettingButton");
     Click("SetGameRule");
     Shot("niuniu-rules");
     Click("CloseRuleView");

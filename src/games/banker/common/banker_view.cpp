@@ -1,5 +1,7 @@
 #include "games/banker/common/banker_view.h"
 
+#include <cmath>
+
 #include "app/account/user_data.h"
 #include "app/room/game_room.h"
 #include "engine/assets/assets.h"
@@ -22,7 +24,8 @@
 namespace tidehall {
 namespace {
 
-constexpr int kTickingSeconds = 4;
+// The clock rounds the time left, so from here on it shows 4 or less.
+constexpr float kTickingFrom = 4.5f;
 constexpr float kCoinPause = 0.2f;
 constexpr float kBigBetSeconds = 1;
 constexpr float kBankerFadeSeconds = 1.5f;
@@ -44,9 +47,6 @@ void BankerView::Open(BankerGame& game, uint8_t status, ByteView scene) {
     mm_Name->SetText(me.szNickName);
     HeadTool::Show(mm_Head, me.szFaceUrl);
     ShowOwnGold(OwnGold());
-    m_clock->OnTick.Add(this, [this](int left) {
-        if (m_isBetting && left > 0 && left <= kTickingSeconds) AudioMgr::Play(AudioConfig::NiuNiu_Timeout);
-    });
     InitHall(status, scene);
 }
 
@@ -131,8 +131,20 @@ bool BankerView::LeaveQueue(uint16_t chair) {
 }
 
 void BankerView::SetCountDown(int seconds, bool isBetting) {
-    m_isBetting = isBetting;
     m_clock->Start(seconds);
+    m_lastSeconds.Stop();
+    if (isBetting) TickLastSeconds(seconds);
+}
+
+// A second after the clock comes down to 4, and every second after that while time is left.
+void BankerView::TickLastSeconds(int seconds) {
+    const float from = std::max(0.f, seconds - kTickingFrom);
+    m_ticksLeft = static_cast<int>(std::ceil(seconds - from)) - 1;
+    if (m_ticksLeft <= 0) return;
+    m_lastSeconds = Repeat(from + 1, 1, {this, [this] {
+                                             AudioMgr::Play(AudioConfig::NiuNiu_Timeout);
+                                             if (--m_ticksLeft <= 0) m_lastSeconds.Stop();
+                                         }});
 }
 
 void BankerView::AnnounceBetting() {
@@ -189,7 +201,7 @@ void BankerView::ShowMenu(bool open) {
 }
 
 void BankerView::ShowPlayers(bool show) {
-    if (show) FillPlayerList(*m_dl, m_game->Players());
+    if (show) m_dl->SetItems(m_game->Players());
     m_playerTable->SetActive(show);
 }
 

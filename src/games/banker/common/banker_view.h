@@ -42,8 +42,6 @@ public:
 protected:
     // Shows the state of play, and starts listening to the game's messages.
     virtual void InitHall(uint8_t status, ByteView scene) = 0;
-    // Each game's list has rows of its own kind.
-    virtual void FillPlayerList(ListView& list, const std::vector<Handle<BankerPlayer>>& players) = 0;
     virtual void ShowQueueToast(std::string_view text) = 0;
 
     template <class View, class Handler>
@@ -109,6 +107,7 @@ protected:
     bool m_isCancelBanker = false;
 
 private:
+    void TickLastSeconds(int seconds);
     void UpZhuangBtn();
     void OnBankerHead();
     void ShowMenu(bool open);
@@ -124,7 +123,8 @@ private:
 
     Handle<BankerGame> m_game;
     std::vector<uint16_t> m_seatChairs;
-    bool m_isBetting = false;
+    Task m_lastSeconds;
+    int m_ticksLeft = 0;
 };
 
 }  // namespace tidehall

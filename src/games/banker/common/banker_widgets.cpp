@@ -14,9 +14,16 @@ DEFINE_COMPONENT(BankerChair, Component, m_head, m_face, OnTap)
 
 void BankerChair::SetData(const Handle<BankerPlayer>& player) {
     constexpr float kFadeSeconds = 1;
+    m_player = player;
     m_head->SetActive(static_cast<bool>(player));
-    if (std::exchange(m_player, player) == player || !player) return;
-    HeadTool::Show(m_face, player->HeadUrl());
+    if (!player) return;
+    const std::string url = player->HeadUrl();
+    if (url != m_curHead) {
+        m_curHead = url;
+        HeadTool::Show(m_face, url);
+    }
+    if (m_oldHead && *m_oldHead == url) return;
+    if (!m_oldHead) m_oldHead = url;
     m_head->SetAlpha(0);
     Tween::Fade(m_head, 1, kFadeSeconds);
 }

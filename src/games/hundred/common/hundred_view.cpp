@@ -168,6 +168,7 @@ void HundredView::OnCancel() {
     SetBankerButton(BankerButton::Apply);
 }
 
+// The same request as leaving the queue: the server lets the banker go when the round is over.
 void HundredView::OnStepDown() {
     m_game->CancelBanker();
 }

@@ -15,7 +15,10 @@ void UIMiniNiuPlayerListData::OnRenderer() {
     const Handle<MiniNiuNiuPlayer>& player = Item();
     if (!player) return;
     m_playerName->SetText(player->NickName());
-    m_lScore->SetText(GameUtils::MoneyGetStr(player->LScore()));
+    // A score change writes the plain number, which a later redraw leaves as it is.
+    if (m_lScore->GetText() != std::to_string(player->LScore())) {
+        m_lScore->SetText(GameUtils::MoneyGetStr(player->LScore()));
+    }
     HeadTool::Show(m_userHeads, player->HeadUrl());
     player->OnScoreChange.Add(&m_binding, [text = m_lScore](int64_t gold) {
         if (text) text->SetNumber(gold);

@@ -55,7 +55,7 @@ void MiniNiuNiuGame::OnStatusReturn(uint8_t status, ByteView payload) {
 void MiniNiuNiuGame::RebuildFree(const CMD_S_StatusFree& scene) {
     TakeBanker(scene.wBankerUser, scene.cbBankerTime);
     ClearBets();
-    View().SetFreeState(scene.cbTimeLeave);
+    View().SetJoinedFreeState(scene.cbTimeLeave);
 }
 
 // A round that is already being dealt is not shown.

@@ -63,9 +63,15 @@ void UIMninGameNiuniu::Celebrate(int place, int64_t amount, float) {
     SmaleGameEffectControl::PlayEffect(PlaceNode(place), amount, offset, {}, kEffectTime);
 }
 
+void UIMninGameNiuniu::SetJoinedFreeState(int seconds) {
+    m_isJoining = true;
+    SetFreeState(seconds);
+    m_isJoining = false;
+}
+
 void UIMninGameNiuniu::ResetRound() {
     HundredView::ResetRound();
-    m_cards->ResetCards();
+    m_cards->ResetCards(m_isJoining);
 }
 
 void UIMninGameNiuniu::SendCards(const CMD_S_GameEnd& end) {

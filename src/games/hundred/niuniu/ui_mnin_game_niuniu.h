@@ -15,6 +15,8 @@ class UIMninGameNiuniu : public HundredView {
 public:
     void SetCenterData() override;
     void ClearCenterData() override;
+    // The free phase of a table just joined: nothing has been dealt, so the deck is not gathered aloud.
+    void SetJoinedFreeState(int seconds);
     // Deals, reveals and pays. The next phase cuts it short.
     void SendCards(const niuniu::CMD_S_GameEnd& end);
     // The newest round first.
@@ -31,6 +33,7 @@ private:
     void ShowGameRecord() { m_gameRecordView->SetActive(!m_gameRecordView->IsActiveSelf()); }
 
     Handle<NiuniuCards> m_cards;
+    bool m_isJoining = false;
     Handle<Text> m_totalBet, m_openBet;
     Handle<Node> m_gameRecordView;
     Handle<ListView> m_gameRecordViewList;

@@ -62,7 +62,11 @@ void UIActiveCarousel::OnUpdate() {
     if (m_points.empty()) return;
     GetInputDirection();
     if (Time::Now() < m_nextTurn) return;
-    OnClickPointBtn((m_curIndex + 1) % static_cast<int>(m_points.size()));
+    if (m_curIndex + 1 == std::ssize(m_points)) {
+        OnClickPointBtn(0);
+    } else {
+        OnClickRightBtn();
+    }
     m_nextTurn += kTurnGap;
 }
 
