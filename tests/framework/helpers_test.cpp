@@ -77,11 +77,11 @@ TEST(Helpers, TypedTextChecks) {
                                                  {"1101051949123100鱼", false},
                                                  {"110105050101001", true},
                                                  {"110105051301001", false},
-                                                 {"11010505010100a", true},
+                                                 {"11010505010100a", false},
                                                  {"1101050501a1001", false},
                                                  {"1a0105050101001", false},
                                                  {"11鱼1050101001", false},
-                                                 {"11鱼鱼鱼鱼050101001", true},
+                                                 {"11鱼鱼鱼鱼050101001", false},
                                                  {"", false}});
     EXPECT_EQ(SubString("a鱼b", 2), "a...");
     EXPECT_EQ(SubString("a鱼b", 4), "a鱼b");

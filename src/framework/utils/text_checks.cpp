@@ -70,9 +70,9 @@ bool CheckIDCard18(std::string_view text) {
     return birth.IsValidDate() && CheckCharacter(text) == (text.back() == 'X' ? 'x' : text.back());
 }
 
-// Only the province and the birth date are weighed: the old numbers had no check character.
+// The old numbers had no check character: they are all digits, with a province and a birth date.
 bool CheckIDCard15(std::string_view text) {
-    if (!HasValidAreaCode(text) || !IsAllDigits(text.substr(6, 6))) return false;
+    if (!IsAllDigits(text) || !HasValidAreaCode(text)) return false;
     const int month = NumberAt(text, 8, 2);
     const int day = NumberAt(text, 10, 2);
     return month >= 1 && month <= 12 && day >= 1 && day <= 31;
