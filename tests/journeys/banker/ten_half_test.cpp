@@ -164,6 +164,15 @@ TEST_F(TenAndAHalf, TheListNamesThePlayersAndAnEmptiedSeatOpensNobody) {
     Wait("UIPlayerInfo");
 }
 
+TEST_F(TenAndAHalf, TheBettingClockShowsTheNearestSecond) {
+    SitDown();
+    SkipToBetting();
+    const int seconds = Table().TimeLeft();
+    EXPECT_EQ(TextOf("clockTime"), std::to_string(seconds));
+    Pass(0.6);
+    EXPECT_EQ(TextOf("clockTime"), std::to_string(seconds - 1));
+}
+
 TEST_F(TenAndAHalf, TheChipsAreLimitedByThisRoundsBanker) {
     SitDown();
     SkipToBetting();

@@ -84,8 +84,14 @@ TEST_F(FishHudJourney, CrazyFireChargesRapidFire) {
     FishRooms().luck = kNeverCatch;
     Release(FishType::JINGYU, 3);
     Click("fireSkill");
+    // The charge shows once the bar has faded in, and stays a moment after it is full.
+    Until([this] { return Has("gun_bl/AngerCircle"); });
+    EXPECT_FALSE(Has("quick_slider"));
+    Wait("quick_slider/effect_progress");
     Shot("UIGame-crazy");
     while (!Has("effect_canUse") && Has("gun_bl/AngerCircle")) Touch(kOpenSea, 1);
+    EXPECT_TRUE(Has("quick_slider/effect_progress"));
+    Gone("quick_slider");
     Click("quick_skill");
     Until([] { return My().quick_state; });
     Touch(kOpenSea, 0.8);

@@ -35,12 +35,14 @@ void GameCMD::OnSubmit() {
 
 // The largest fish takes all on screen along, on this client alone.
 void GameCMD::PreviewSweep() {
-    FishGame* world = FishGameMgr::Instance()->CurGame();
+    FishGameMgr& room = *FishGameMgr::Instance();
+    FishGame* world = room.CurGame();
     const Fish* sweeper = world ? world->GetMaxFish() : nullptr;
     if (!sweeper) return;
     CMD_S_CatchSweepFishResult_3DRP result{.fish_id = sweeper->ID()};
     result.catch_fish_id = IdsOf(world->GetFishInScreen());
-    Outcomes(*world).OnCatchSweepFishResult(result);
+    // The room's own, so that its catch voice does not repeat the last one.
+    room.WorldOutcomes()->OnCatchSweepFishResult(result);
 }
 
 }  // namespace tidehall

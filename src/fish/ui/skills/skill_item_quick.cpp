@@ -37,7 +37,8 @@ void SkillItem_Quick::SetState(State state) {
     m_quick_skill->SetLock(state == State::Charging);
     m_quick_skill->SetMaskValue(state == State::Firing ? 1 : 0);
     m_quick_slider->SetActive(state != State::Inactive);
-    m_effect_progress->SetActive(state == State::Charging);
+    // The charge stays in sight for a moment after it is full.
+    m_effect_progress->SetActive(state == State::Charging || state == State::Full);
     m_effect_canUse->SetActive(state == State::Full);
     m_txt_CD->SetActive(state == State::Firing);
 }
@@ -55,7 +56,16 @@ void SkillItem_Quick::Skill_Start() {
     m_quick_slider->SetValue(0);
     SetState(State::Charging);
     AudioMgr::Play("GameEffect/KuangBao");
-    m_fade->Fade(1, kFadeSeconds);
+    // The charge appears once the bar is all there.
+    ShowCharge(false);
+    m_fade->Fade(1, kFadeSeconds, {this, [this] {
+                                       if (m_state == State::Charging) ShowCharge(true);
+                                   }});
+}
+
+void SkillItem_Quick::ShowCharge(bool on) {
+    m_quick_slider->SetActive(on);
+    m_effect_progress->SetActive(on);
 }
 
 void SkillItem_Quick::Skill_End(float fadeTime) {
@@ -70,7 +80,7 @@ void SkillItem_Quick::Charge() {
     if (m_progressCur < m_progressMax) return;
     SetState(State::Full);
     AudioMgr::Play(kFullSound);
-    m_closeProgress = Delay(kFullBarSeconds, {this, [this] { m_quick_slider->SetActive(false); }});
+    m_closeProgress = Delay(kFullBarSeconds, {this, [this] { ShowCharge(false); }});
 }
 
 void SkillItem_Quick::OnQuickSkill() {

@@ -35,6 +35,7 @@ private:
     void OnQuickSkill();
     void Skill_Start();
     void SetState(State state);
+    void ShowCharge(bool on);
 
     Handle<SkillItem> m_quick_skill;
     Handle<Slider> m_quick_slider;

@@ -201,7 +201,7 @@ void BankerView::ShowMenu(bool open) {
 }
 
 void BankerView::ShowPlayers(bool show) {
-    if (show) FillPlayerList(*m_dl, m_game->Players());
+    if (show) m_dl->SetItems(m_game->Players());
     m_playerTable->SetActive(show);
 }
 

@@ -42,8 +42,6 @@ public:
 protected:
     // Shows the state of play, and starts listening to the game's messages.
     virtual void InitHall(uint8_t status, ByteView scene) = 0;
-    // Each game's list has rows of its own kind.
-    virtual void FillPlayerList(ListView& list, const std::vector<Handle<BankerPlayer>>& players) = 0;
     virtual void ShowQueueToast(std::string_view text) = 0;
 
     template <class View, class Handler>

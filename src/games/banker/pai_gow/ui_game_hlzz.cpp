@@ -65,10 +65,6 @@ void UIGameHLZZ::InitHall(uint8_t status, ByteView scene) {
     ListenAtTable(this, SUB_S_UPDATE_OCCUPYSEAT, &UIGameHLZZ::OnUpdateOccupyset);
 }
 
-void UIGameHLZZ::FillPlayerList(ListView& list, const std::vector<Handle<BankerPlayer>>& players) {
-    list.SetItems(players);
-}
-
 void UIGameHLZZ::ShowQueueToast(std::string_view text) {
     WindowMgr::ShowSimpleMsg(text, 1);
 }

@@ -15,7 +15,6 @@ private:
     using AreaSums = std::array<int64_t, hlzz::kAreaSlots>;
 
     void InitHall(uint8_t status, ByteView scene) override;
-    void FillPlayerList(ListView& list, const std::vector<Handle<BankerPlayer>>& players) override;
     void ShowQueueToast(std::string_view text) override;
     void ShowSceneBanker(const auto& scene);
     void RebuildPlay(const hlzz::CMD_S_StatusPlay& scene, bool isBetting);

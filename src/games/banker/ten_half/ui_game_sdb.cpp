@@ -87,10 +87,6 @@ void UIGameSDB::InitHall(uint8_t status, ByteView scene) {
     ListenAtTable(this, hundred::SUB_S_OCCUPYSEAT, &UIGameSDB::OnZhanWei);
 }
 
-void UIGameSDB::FillPlayerList(ListView& list, const std::vector<Handle<BankerPlayer>>& players) {
-    list.SetItems(players);
-}
-
 void UIGameSDB::ShowQueueToast(std::string_view text) {
     WindowMgr::ShowSimpleMsg(text);
 }

@@ -15,7 +15,6 @@ class UIGameSDB : public BankerView {
 
 private:
     void InitHall(uint8_t status, ByteView scene) override;
-    void FillPlayerList(ListView& list, const std::vector<Handle<BankerPlayer>>& players) override;
     void ShowQueueToast(std::string_view text) override;
     void RebuildPlay(const sdb::CMD_S_StatusPlay& scene, uint8_t status);
     Routine AniCotrall();
