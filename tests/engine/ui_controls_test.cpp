@@ -109,6 +109,7 @@ TEST_F(Controls, AWindowMayDestroyItselfFromAnyOfItsHandlers) {
              R"(<Button name="it" click="Close"/>)",
              R"(<Button name="it" script="PressListener" press="Close"/>)",
              R"(<Tabs change="Close"><Tab on="true" change="Close"/><Tab name="it" select="Close"/></Tabs>)",
+             R"(<Tabs><Tab name="it" on="true" click="Close"/></Tabs>)",
              R"(<Slider name="it" change="Close"/>)",
              R"(<Input name="it" change="Close" endEdit="Close"/>)",
          }) {

@@ -22,23 +22,41 @@ TEST(Helpers, MoneyTexts) {
     constexpr auto expect = [](auto function, std::initializer_list<std::pair<int64_t, std::string>> cases) {
         ExpectTable(function, cases);
     };
-    expect(MoneyGetStr, {{-5000000, "-5000000"},
+    expect(MoneyGetStr, {{INT64_MIN, "-9223372036854775808"},
+                         {-5000000, "-5000000"},
+                         {0, "0"},
+                         {123456, "123456"},
                          {999999, "999999"},
                          {1000000, "100.0万"},
                          {1234567, "123.4万"},
+                         {9999999, "999.9万"},
+                         {10000000, "1000.0万"},
                          {99999999, "9999.9万"},
                          {100000000, "1.0亿"},
-                         {1999999999, "19.9亿"}});
-    expect(MoneyToNum, {{999, "999"},
+                         {123456789, "1.2亿"},
+                         {1999999999, "19.9亿"},
+                         {INT64_MAX, "92233720368.5亿"}});
+    expect(MoneyToNum, {{0, "0"},
+                        {999, "999"},
                         {-123, "-123"},
                         {1000, "1,000"},
+                        {100000, "100,000"},
+                        {123456789, "123,456,789"},
                         {-123456, "-123,456"},
                         {INT64_MIN, "-9,223,372,036,854,775,808"}});
-    expect(ToMoneyString, {{0, "0"}, {12345678, "1234,5678"}, {-12345, "-1,2345"}});
-    ExpectTable<const char*, std::string>(ExceptMoneyString, {{"a1,23b45", "1,2345"}, {"abc", ""}});
+    expect(ToMoneyString, {{0, "0"},
+                           {1234, "1234"},
+                           {-1234, "-1234"},
+                           {12345, "1,2345"},
+                           {-12345, "-1,2345"},
+                           {12345678, "1234,5678"},
+                           {INT64_MAX, "922,3372,0368,5477,5807"}});
+    ExpectTable<const char*, std::string>(ExceptMoneyString,
+                                          {{"a1,23b45", "1,2345"}, {"0012", "12"}, {"abc", ""}, {"", ""}});
     ExpectTable<const char*, std::optional<std::string>>(SwitchScoreString, {{"1,001", "壹仟零壹 "},
                                                                              {"10", "壹拾 "},
                                                                              {"0123", ""},
+                                                                             {"", ""},
                                                                              {"100000", "壹拾万 "},
                                                                              {"100001000", "壹亿零壹仟 "},
                                                                              {"1x", std::nullopt},
@@ -47,7 +65,7 @@ TEST(Helpers, MoneyTexts) {
 
 TEST(Helpers, TypedTextChecks) {
     ExpectTable<const char*, int>(GetStringLength, {{"ab鱼", 4}, {"🐟", 2}, {"，", 1}});
-    ExpectTable<const char*, bool>(StringIsNull, {{"", true}, {" \t　", true}, {"a b", false}});
+    ExpectTable<const char*, bool>(StringIsNull, {{"", true}, {"   ", true}, {" \t　", true}, {"a b", false}});
     ExpectTable<const char*, bool>(
         StringISSpecial,
         {{"捕鱼1", false}, {"éさ한", false}, {"", false}, {"a_b", true}, {"a b", true}, {"鱼！", true}, {"🐟", true}});
@@ -60,12 +78,17 @@ TEST(Helpers, TypedTextChecks) {
                                                  {"110105050101001", true},
                                                  {"110105051301001", false},
                                                  {"11010505010100a", false},
+                                                 {"1101050501a1001", false},
+                                                 {"1a0105050101001", false},
+                                                 {"11鱼1050101001", false},
+                                                 {"11鱼鱼鱼鱼050101001", false},
                                                  {"", false}});
     EXPECT_EQ(SubString("a鱼b", 2), "a...");
     EXPECT_EQ(SubString("a鱼b", 4), "a鱼b");
 }
 
 TEST(Helpers, Conversions) {
+    EXPECT_THAT(String2Int("[1,2,3]", ',', {"[", "]"}), ElementsAre(1, 2, 3));
     EXPECT_THAT(String2Int("[1,,x,4\0\0]"sv, ',', {"[", "]"}), ElementsAre(1, 4));
     ExpectTable<const char*, uint32_t>(GetHexadecimalValue, {{"fF", 255}, {"1g", 0}, {"123456789", 0}});
     ExpectTable<const char*, std::optional<uint32_t>>(
@@ -95,11 +118,13 @@ TEST(Helpers, VersionsAndTheUpdateAddress) {
 
 TEST(Helpers, TimeTexts) {
     ExpectTable<int64_t, std::string>(UITool::GetTimeStr_Sec, {{-1, "-1秒"},
+                                                               {0, "0秒"},
                                                                {59, "59秒"},
                                                                {60, "1分0秒"},
                                                                {3599, "59分59秒"},
                                                                {3600, "1时0分"},
                                                                {86399, "23时59分"},
+                                                               {86400, "1天0时0分"},
                                                                {90061, "1天1时1分"}});
     const auto text = [](int64_t seconds) {
         const DateTime time = UITool::ConvertTimeSecond(seconds);

@@ -8,6 +8,7 @@
 #include "framework/config/config_manager.h"
 #include "framework/config/key_value_rows.h"
 #include "framework/config/phone_model.h"
+#include "framework/core/x_debug.h"
 #include "framework/framework_fixture.h"
 #include "framework/resources/head_tool.h"
 #include "framework/utils/device.h"
@@ -104,6 +105,11 @@ TEST_F(Avatars, FailuresAndOtherSchemesLeaveTheDefaultHead) {
         EXPECT_FALSE(ShowsAvatar(url)) << url;
     }
     EXPECT_EQ(fetches, 4);
+
+    // These lines are the game's own, and go quiet with its log.
+    XDebug::SetOpen(false);
+    EXPECT_FALSE(ShowsAvatar(site + "/words.png?shut"));
+    EXPECT_FALSE(log.Contains("shut is not texture"));
 }
 
 TEST_F(Avatars, AnAddressCannotLeadOutOfTheCache) {

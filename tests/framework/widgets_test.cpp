@@ -54,7 +54,7 @@ TEST_F(Widgets, ARollGrowsItsRowAndEndsExactly) {
     gun->SetData(5, 123, 0);
     gun->GunDong();
     EXPECT_EQ(Shown(gun->GetNode()), "123_____________");
-    EXPECT_EQ(canvas->Search("num/0")->LocalPosition().x, -20);
+    EXPECT_EQ(canvas->Search("num/0")->LocalPosition(), Vec3(-20, 1, 1));
     EXPECT_EQ(RolledValue(INT64_MAX - 1, INT64_MAX, 0.5), INT64_MAX - 1);
 }
 

@@ -4,7 +4,7 @@
 
 namespace tidehall {
 
-DEFINE_COMPONENT(Toggle, Control, m_on, m_change, m_select)
+DEFINE_COMPONENT(Toggle, Control, m_on, m_change, m_select, m_click)
 DEFINE_COMPONENT(ToggleGroup, Component, m_allowNone, m_change)
 
 void Toggle::OnCreate() {
@@ -14,8 +14,8 @@ void Toggle::OnCreate() {
 void Toggle::OnPointerClick(const PointerEvent&) {
     if (!IsInteractable()) return;
     const Handle<ToggleGroup> group = GetNode().GetComponentInParent<ToggleGroup>();
-    if (m_on && group && !group->m_allowNone) return;
-    SetOn(!m_on);
+    if (!m_on || !group || group->m_allowNone) SetOn(!m_on);
+    if (IsAlive() && m_click) m_click.Invoke(GetNode());
 }
 
 void Toggle::Switch(bool on, bool notify) {

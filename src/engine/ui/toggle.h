@@ -17,7 +17,8 @@ public:
 
     void OnPointerClick(const PointerEvent&) override;
 
-    // Raised with the `change` action, which gets "true" or "false". The `select` action runs only on turning on.
+    // Raised with the `change` action, which gets "true" or "false". The `select` action runs only on turning on, and
+    // the `click` action at every tap, also on a tab that stays on.
     CallbackList<bool> onValueChanged;
 
 protected:
@@ -30,6 +31,7 @@ private:
     bool m_on = false;
     Action m_change;
     Action m_select;
+    Action m_click;
 };
 
 // Keeps at most one of the toggles below it on.

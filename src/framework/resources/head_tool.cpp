@@ -1,7 +1,6 @@
 #include "framework/resources/head_tool.h"
 
 #include "base/files.h"
-#include "base/log.h"
 #include "base/text.h"
 #include "engine/platform/http.h"
 #include "engine/scene/scene.h"
@@ -115,12 +114,12 @@ void HeadTool::Store(const Arrival& arrival) {
     const std::shared_ptr<Texture> picture = DecodeHead(arrival.bytes);
     if (!picture && arrival.fromDisk) {
         const std::optional<std::string> file = CacheFile(url);
-        Log::Warning("{} is not texture", file.value_or(url));
+        XDebug::LogWarning("{} is not texture", file.value_or(url));
         if (file) FileTools::Save(*file, std::nullopt);
         return Download(url);
     }
     m_loading.erase(url);
-    if (!picture) return Log::Warning("{} is not texture", url);
+    if (!picture) return XDebug::LogWarning("{} is not texture", url);
     if (!arrival.fromDisk) SaveToDisk(url, *picture);
     Announce(url, m_heads[url] = Sprite(picture));
 }

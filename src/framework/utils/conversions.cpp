@@ -89,8 +89,15 @@ std::optional<uint32_t> IPToUInt32(std::string_view address) {
     return packed;
 }
 
+void LogNoSuchBit(int index, int bits) {
+    Log::Warning("SetBitValue: index {} is outside the {} bits", index, bits);
+}
+
 std::optional<Division> DivRem(int a, int b) {
-    if (b == 0 || (b == -1 && a == std::numeric_limits<int>::min())) return std::nullopt;
+    if (b == 0 || (b == -1 && a == std::numeric_limits<int>::min())) {
+        Log::Warning("DivRem: {} / {} has no quotient", a, b);
+        return std::nullopt;
+    }
     return Division{a / b, a % b};
 }
 

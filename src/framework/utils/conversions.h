@@ -40,10 +40,16 @@ constexpr bool GetBitValue(T value, int index) {
     return static_cast<std::make_unsigned_t<T>>(value) >> (static_cast<unsigned>(index) % (sizeof(T) * 8)) & 1;
 }
 
-// The value with that bit changed; nothing when T has no such bit.
+void LogNoSuchBit(int index, int bits);
+
+// The value with that bit changed; nothing, and logged, when T has no such bit.
 template <class T>
 [[nodiscard]] constexpr std::optional<T> SetBitValue(T value, int index, bool on) {
-    if (index < 0 || index >= static_cast<int>(sizeof(T)) * 8) return std::nullopt;
+    constexpr int kBits = static_cast<int>(sizeof(T)) * 8;
+    if (index < 0 || index >= kBits) {
+        LogNoSuchBit(index, kBits);
+        return std::nullopt;
+    }
     const uint64_t bit = uint64_t{1} << index;
     return static_cast<T>(on ? value | bit : value & ~bit);
 }
@@ -51,7 +57,7 @@ template <class T>
 struct Division {
     int quotient = 0, rest = 0;
 };
-// Nothing when there is no such quotient.
+// Nothing, and logged, when there is no such quotient.
 std::optional<Division> DivRem(int a, int b);
 
 // The stock avatar for a score: 1 to 12, or 13 to 24 when `sex` is not 0.

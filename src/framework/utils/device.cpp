@@ -105,9 +105,8 @@ uint32_t GetIP() {
 }
 
 bool Flag_ExternScreen() {
-    const std::string model = GetPhoneModel();
     for (int id = 1; const auto row = PhoneModel::GetPhoneModelByID(id); ++id) {
-        if (row->Mode_ == model) return true;
+        if (row->Mode_ == GetPhoneModel()) return true;
     }
     return false;
 }

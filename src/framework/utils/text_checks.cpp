@@ -70,6 +70,7 @@ bool CheckIDCard18(std::string_view text) {
     return birth.IsValidDate() && CheckCharacter(text) == (text.back() == 'X' ? 'x' : text.back());
 }
 
+// The old numbers had no check character: they are all digits, with a province and a birth date.
 bool CheckIDCard15(std::string_view text) {
     if (!IsAllDigits(text) || !HasValidAreaCode(text)) return false;
     const int month = NumberAt(text, 8, 2);
@@ -107,7 +108,10 @@ bool StringISSpecial(std::string_view text) {
 }
 
 bool CheckIDCard(std::string_view text) {
-    return text.size() == 18 ? CheckIDCard18(text) : text.size() == 15 && CheckIDCard15(text);
+    // Measured in UTF-16 units, with "?" for each unit that no rule accepts, so that positions stay put.
+    std::string units;
+    for (const char16_t unit : ToUtf16(text)) units += unit < 0x80 ? static_cast<char>(unit) : '?';
+    return units.size() == 18 ? CheckIDCard18(units) : units.size() == 15 && CheckIDCard15(units);
 }
 
 }  // namespace tidehall::GameUtils

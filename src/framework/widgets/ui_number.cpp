@@ -5,6 +5,12 @@
 #include "engine/ui/image.h"
 
 namespace tidehall {
+namespace {
+
+// A grown row's digits stand one unit above the node's line, and one unit deep.
+constexpr float kDigitRise = 1;
+
+}  // namespace
 
 ENUM_NAMES(UINumber::AlignType, "right", "left")
 ENUM_NAMES(UINumberX::AlignType, "right", "center", "left")
@@ -71,7 +77,7 @@ void UINumberX::Draw(const std::vector<int>& digits) {
         image.SetEnabled(true);
         image.SetSprite(Font().NumSprite(digits[i]));
         image.SetNativeSize();
-        image.GetNode().SetLocalPosition({m_space * (static_cast<float>(i) - origin), 0, 0});
+        image.GetNode().SetLocalPosition({m_space * (static_cast<float>(i) - origin), kDigitRise, kDigitRise});
     }
     for (size_t i = digits.size(); i < m_numbers.size(); ++i) {
         if (m_numbers[i]) m_numbers[i]->SetEnabled(false);

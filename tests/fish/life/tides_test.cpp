@@ -93,7 +93,10 @@ TEST_F(Tides, DealsEachKindRoundItsOwnStreams) {
 TEST_F(Tides, ALateJoinerGetsTheLivingFishAtTheirAges) {
     UseStreams({{0, HETUN, kLinePath, 2, 0.5f}});
     // An unknown scene plays the first, and a kind without streams takes those of the first kind.
-    FishTideSpecial tide(std::array{1, 0, 3, 4}, std::vector(4, SHAYU), SceneKind{77}, world, 3.2f);
+    FishTideSpecial tide(std::array{1, 0, 3, 4}, std::vector(4, SHAYU), SceneKind::SCENE_KIND_4, world, 3.2f);
+    EXPECT_TRUE(log.Contains("NO FishTideCFG:SCENE_KIND_4"));
+    EXPECT_TRUE(log.Contains("SCENE_KIND_1NO FishTideItemCFG:SHAYU"));
+    EXPECT_EQ(SceneKindName(SceneKind{77}), "77");
     tide.OnUpdate();
     EXPECT_THAT(Added(&FishStruct::id), ElementsAre(1, 3));
     EXPECT_THAT(Added(&FishStruct::curframe), ElementsAre(48, 8));

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "games/banker/common/banker_game.h"
 #include "journeys/hundred/table_journey.h"
@@ -171,6 +172,15 @@ TEST_F(TenAndAHalf, TheBettingClockShowsTheNearestSecond) {
     EXPECT_EQ(TextOf("clockTime"), std::to_string(seconds));
     Pass(0.6);
     EXPECT_EQ(TextOf("clockTime"), std::to_string(seconds - 1));
+
+    // It shows 3 from 3.5 s left, but shakes only once less than 3 s are left.
+    const auto clip = [&] { return std::string(Find<Animator>("clock").CurrentClip()); };
+    Until([&] { return TextOf("clockTime") == "3"; });
+    EXPECT_EQ(clip(), "idel");
+    Pass(0.4);
+    EXPECT_EQ(clip(), "idel");
+    Pass(0.2);
+    EXPECT_EQ(clip(), "SDBCloceAnimator");
 }
 
 TEST_F(TenAndAHalf, TheChipsAreLimitedByThisRoundsBanker) {
@@ -189,6 +199,18 @@ TEST_F(TenAndAHalf, TheChipsAreLimitedByThisRoundsBanker) {
     EXPECT_FALSE(CanClick("chips3"));
     beginAgainst(299);
     EXPECT_FALSE(Has("chouMa"));
+}
+
+TEST_F(TenAndAHalf, AChipThatTheGoldLeftNoLongerCoversGoesUpInSparks) {
+    SitDown(1'900);
+    SkipToBetting();
+    Click("chips1");
+    Until([&] { return TextOf("playerBet") == "1000"; });
+    EXPECT_FALSE(Has("chips1"));
+    EXPECT_TRUE(Has("chouMaEffect"));
+    EXPECT_TRUE(Has("chouMaLine"));
+    EXPECT_TRUE(CanClick("chips0"));
+    Shot("UIGameSDB-chip-sparks", 0.1);
 }
 
 TEST_F(TenAndAHalf, ABettingRoundThatIsJoinedCountsTheBetsAlreadyLaid) {

@@ -5,9 +5,11 @@
 
 #include "base/files.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene_fixture.h"
 #include "engine/ui/button.h"
 #include "framework/audio/audio_mgr.h"
+#include "framework/windows/ui_pop_up.h"
 #include "framework/windows/ui_resouce_path.h"
 
 namespace tidehall {
@@ -80,6 +82,25 @@ TEST_F(TemplateCheck, EveryPictureFolderOfTheTableHasPictures) {
         ++folders;
     }
     EXPECT_GT(folders, 0);
+}
+
+// These dialogs make an entrance as they open (two of them trade it for an opening of their own); every other window is
+// simply there.
+TEST_F(TemplateCheck, OnlyTheEntranceDialogsHaveAnEntranceBase) {
+    const std::set<std::string_view> entering = {"UICertification", "UIChangeName", "UIEmialMessage",
+                                                 "UIFeedback",      "UIHLZZResult", "UIPlayerInfo",
+                                                 "UIPromptItem",    "UIResult",     "UIShowAwardWindow"};
+    std::set<std::string_view> found;
+    for (const std::string& path : Templates::Instance().AllPaths()) {
+        const Handle<Node> tree = Templates::Instance().Load(path);
+        const Handle<UIBase> window = tree ? tree->GetComponent<UIBase>() : nullptr;
+        if (!window) continue;
+        const std::string_view name = window->Type().name;
+        const bool enters = tree->GetComponent<UIPopUp>() || tree->GetComponent<UIJumpDown>();
+        EXPECT_EQ(enters, entering.contains(name)) << path << " (" << name << ")";
+        if (enters) found.insert(name);
+    }
+    EXPECT_EQ(found, entering);
 }
 
 // Every clip of the table, and every number of each series: a name is looked up only when something plays it, so a

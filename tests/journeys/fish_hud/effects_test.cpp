@@ -29,6 +29,8 @@ TEST_F(CatchEffects, BannersTakeTurnsAndABossPaysBig) {
     const int dragon = Sea().Spawn(FishType::JINLONG);
     Sea().Spawn(FishType::XUANGUI);
     Wait("boss_jinlong");
+    // Over the whole HUD, its buttons included.
+    EXPECT_TRUE(Has("UIGame/boss_jinlong"));
     Shot("effect-boss", 1.2);
     EXPECT_FALSE(Has("boss_xuangui"));
     Wait("boss_xuangui");

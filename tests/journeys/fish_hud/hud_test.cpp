@@ -3,6 +3,7 @@
 #include "engine/platform/settings.h"
 #include "fish/session/input/game_cmd.h"
 #include "fish/session/scene/scene_const.h"
+#include "framework/audio/audio_mgr.h"
 #include "journeys/fish/fish_journey.h"
 #include "net/protocol/constants.h"
 #include "practice/fish/fish_record.h"
@@ -194,6 +195,9 @@ TEST_F(FishHudJourney, AtTheRightSeatASealEndsTheChargeAndStopsTheSkills) {
     Click("lockSkill");
     Until([&] { return Uses() == 2; });
     Click("gun_br/gunParentButton");
+    Pass(1);
+    Click("haved");
+    EXPECT_EQ(AudioMgr::PlayingCount(AudioConfig::Click_button), 1) << "the tab already shown still clicks";
     Click("noHaved");
     Shot("UIEmplacementSmall-notOwned");
     EXPECT_NEAR(PointOf("UIEmplacementSmall/image").x, PointOf("UIEmplacementSmall/strip").x, 1)

@@ -16,6 +16,10 @@ constexpr std::string_view kNames[] = {
     "DUOBAOYU",    "SHEYAO",    "XUANGUI",      "SHEWANG",    "NAJIANVWANG", "FISHCOUNT"};
 static_assert(std::size(kNames) == static_cast<size_t>(FishType::FISHCOUNT) + 1);
 
+constexpr std::string_view kSceneNames[] = {"SCENE_KIND_1", "SCENE_KIND_2", "SCENE_KIND_3",    "SCENE_KIND_4",
+                                            "SCENE_KIND_5", "SCENE_KIND_6", "SCENE_KIND_COUNT"};
+static_assert(std::size(kSceneNames) == static_cast<size_t>(SceneKind::SCENE_KIND_COUNT) + 1);
+
 }  // namespace
 
 std::string FishKindName(FishType kind) {
@@ -28,6 +32,11 @@ bool ParseValue(std::string_view text, FishType& kind) {
     if (found == std::end(kNames)) return false;
     kind = static_cast<FishType>(found - std::begin(kNames));
     return true;
+}
+
+std::string SceneKindName(SceneKind kind) {
+    const int number = static_cast<int>(kind);
+    return HasIndex(kSceneNames, number) ? std::string(kSceneNames[number]) : std::to_string(number);
 }
 
 }  // namespace tidehall

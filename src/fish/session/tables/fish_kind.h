@@ -1,4 +1,4 @@
-// The names by which tables, templates and the log speak of fish kinds.
+// The names by which tables, templates and the log speak of fish kinds and tide scenes.
 #pragma once
 
 #include <string>
@@ -11,5 +11,7 @@ namespace tidehall {
 // "SHAYU"; the number for a kind without a name.
 std::string FishKindName(FishType kind);
 bool ParseValue(std::string_view text, FishType& kind);
+// "SCENE_KIND_1"; the number for a kind without a name.
+std::string SceneKindName(SceneKind kind);
 
 }  // namespace tidehall

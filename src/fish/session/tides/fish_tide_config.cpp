@@ -27,7 +27,7 @@ std::vector<const FishTideItemCFG*> FishTideCFG::Get(FishType fishKind) const {
         return !streams.empty();
     };
     if (collect(fishKind) || collect(FishType::FISHCOUNT)) return streams;
-    Log::Warning("{}NO FishTideItemCFG:{}", static_cast<int>(kind), FishKindName(fishKind));
+    Log::Warning("{}NO FishTideItemCFG:{}", SceneKindName(kind), FishKindName(fishKind));
     if (!items.empty()) collect(items.front().fishKind);
     return streams;
 }
@@ -76,7 +76,7 @@ const FishTideCFG* FishTideConfig::Find(SceneKind kind) const {
 
 const FishTideCFG* FishTideConfig::Get(SceneKind kind) const {
     if (const FishTideCFG* tide = Find(kind)) return tide;
-    Log::Info("NO FishTideCFG:{}", static_cast<int>(kind));
+    Log::Info("NO FishTideCFG:{}", SceneKindName(kind));
     return m_tides.empty() ? nullptr : &m_tides.front();
 }
 

@@ -41,7 +41,7 @@ void EmplacementItem::OnObtain() {
     GetNode().GetComponentInParent<UIBase>()->Close();
 }
 
-DEFINE_COMPONENT(UIEmplacement, UIPopUp, m_listParent)
+DEFINE_COMPONENT(UIEmplacement, UIBase, m_listParent)
 
 void UIEmplacement::OnCreate() {
     m_listParent->SetItems(EmplacementConfig::GetAll());

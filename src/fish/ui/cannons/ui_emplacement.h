@@ -3,7 +3,7 @@
 
 #include "engine/ui/list_view.h"
 #include "fish/ui/cannons/emplacement_config.h"
-#include "framework/windows/ui_pop_up.h"
+#include "framework/windows/ui_base.h"
 
 namespace tidehall {
 
@@ -25,7 +25,7 @@ private:
     Handle<Node> m_GoUI, m_suo, m_state, m_timeGroup;
 };
 
-class UIEmplacement : public UIPopUp {
+class UIEmplacement : public UIBase {
     COMPONENT(UIEmplacement)
 
 private:

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/templates.h"
+#include "fish/session/room/fish_game_mgr.h"
+#include "fish/session/views/fish_hud.h"
 #include "fish/session/views/world_effects.h"
 
 namespace tidehall {
@@ -21,7 +23,10 @@ void ScreenEffectCtrl::OnUpdate() {
 
 Routine ScreenEffectCtrl::FishEffect(std::string name) {
     constexpr float kBannerSeconds = 4;
-    const Handle<Node> banner = Instantiate("Games/Fish3D/Effect/" + name, GetNode());
+    // Over the whole HUD, buttons and seats included; without a HUD there is nothing to show it on, and the queue
+    // still waits its time.
+    const Handle<FishHud> hud = FishGameMgr::Instance() ? FishGameMgr::Instance()->Hud() : nullptr;
+    const Handle<Node> banner = hud ? Instantiate("Games/Fish3D/Effect/" + name, hud->GetNode()) : nullptr;
     co_await Seconds(kBannerSeconds);
     if (banner) banner->Destroy();
 }

@@ -13,7 +13,7 @@
 
 namespace tidehall {
 
-DEFINE_COMPONENT(UIBackHall, UIPopUp, m_silderText, m_topInfo, m_slider, m_JJY, m_awardImage, m_awardText, GoHall)
+DEFINE_COMPONENT(UIBackHall, UIBase, m_silderText, m_topInfo, m_slider, m_JJY, m_awardImage, m_awardText, GoHall)
 
 void UIBackHall::OnCreate() {
     const FishGameMgr& room = *FishGameMgr::Instance();

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "framework/windows/ui_pop_up.h"
+#include "framework/windows/ui_base.h"
 
 namespace tidehall {
 
@@ -12,7 +12,7 @@ class Slider;
 class Text;
 struct LotteryParamTrans;
 
-class UIBackHall : public UIPopUp {
+class UIBackHall : public UIBase {
     COMPONENT(UIBackHall)
 
 private:

@@ -34,7 +34,7 @@ void UIFishItem::OnRenderer() {
     }
 }
 
-DEFINE_COMPONENT(UIFishFpectrum, UIPopUp, m_FishInfoPos, OnCloseButton)
+DEFINE_COMPONENT(UIFishFpectrum, UIBase, m_FishInfoPos, OnCloseButton)
 
 void UIFishFpectrum::OnCreate() {
     std::vector<FishFpectrumItem> rows;

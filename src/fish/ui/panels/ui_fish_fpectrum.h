@@ -3,7 +3,7 @@
 
 #include "engine/ui/list_view.h"
 #include "fish/ui/panels/fish_fpectrum_config.h"
-#include "framework/windows/ui_pop_up.h"
+#include "framework/windows/ui_base.h"
 
 namespace tidehall {
 
@@ -20,7 +20,7 @@ private:
     Handle<Image> m_BackGround, m_Fish;
 };
 
-class UIFishFpectrum : public UIPopUp {
+class UIFishFpectrum : public UIBase {
     COMPONENT(UIFishFpectrum)
 
 private:

@@ -56,7 +56,7 @@ void ShowPrize(const ScoreParm& prize, Image& tag, Text& amount) {
 
 }  // namespace
 
-DEFINE_COMPONENT(UILottery, UIPopUp, m_onePanel, m_obj_effect, m_toggleGroup, m_kuang, m_beginLottery, m_countSlider,
+DEFINE_COMPONENT(UILottery, UIBase, m_onePanel, m_obj_effect, m_toggleGroup, m_kuang, m_beginLottery, m_countSlider,
                  m_awardPool, m_sliderText, m_IstateIntroduce, m_awardImage, m_awardText, m_TwoPanel, m_clickMask,
                  m_close, m_prize, m_Countdown, m_eggShowTimeTxt, m_awardTextTwo, m_awardImageTwo, m_egg, m_hammer,
                  m_shell, m_eggButton, OnCheange, OnLookFish, OnBeginLottery, OnCloseEgg, SelectEgg)

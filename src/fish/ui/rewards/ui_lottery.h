@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/task.h"
-#include "framework/windows/ui_pop_up.h"
+#include "framework/windows/ui_base.h"
 
 namespace tidehall {
 
@@ -17,7 +17,7 @@ class Text;
 class ToggleGroup;
 struct CMD_S_Lottery;
 
-class UILottery : public UIPopUp {
+class UILottery : public UIBase {
     COMPONENT(UILottery)
 
 public:

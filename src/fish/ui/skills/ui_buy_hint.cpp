@@ -18,7 +18,7 @@ struct SilencedHints : Singletion<SilencedHints> {
 
 }  // namespace
 
-DEFINE_COMPONENT(UIBuyHint, UIPopUp, m_costNum, m_tog_hint, OnSure, OnCancel)
+DEFINE_COMPONENT(UIBuyHint, UIBase, m_costNum, m_tog_hint, OnSure, OnCancel)
 
 void UIBuyHint::Open(std::string key, int cost, Callback<> onSure, Callback<> onCancel) {
     if (WindowMgr::GetUIByName(kWindow)) return;

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "framework/windows/ui_pop_up.h"
+#include "framework/windows/ui_base.h"
 
 namespace tidehall {
 
 class Text;
 class Toggle;
 
-class UIBuyHint : public UIPopUp {
+class UIBuyHint : public UIBase {
     COMPONENT(UIBuyHint)
 
 public:

@@ -9,7 +9,7 @@
 
 namespace tidehall {
 
-DEFINE_COMPONENT(UIYuLeiUse, UIPopUp, m_input_use, m_txt_get, OnStep, OnInput, OnEndEdit, OnYes)
+DEFINE_COMPONENT(UIYuLeiUse, UIBase, m_input_use, m_txt_get, OnStep, OnInput, OnEndEdit, OnYes)
 
 namespace {
 

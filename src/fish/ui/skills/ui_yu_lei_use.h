@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "framework/windows/ui_pop_up.h"
+#include "framework/windows/ui_base.h"
 
 namespace tidehall {
 
 class InputField;
 class Text;
 
-class UIYuLeiUse : public UIPopUp {
+class UIYuLeiUse : public UIBase {
     COMPONENT(UIYuLeiUse)
 
 public:

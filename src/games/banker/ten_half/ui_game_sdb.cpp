@@ -33,6 +33,8 @@ enum CoinArea { kOwnCoins, kLeftCoins, kRightCoins };
 constexpr int kLeftSeats = 3;
 constexpr int kBankerCover = 3;
 constexpr int kHurrySeconds = 3;
+constexpr float kRoundedEarly = 0.5f;
+constexpr const char* kHurry = "SDBCloceAnimator";
 constexpr float kScoreAfter = 2;
 constexpr uint8_t kCardBack = 0;
 constexpr const char* kToBanker = "ZhuangGetCardAni";
@@ -55,9 +57,14 @@ DEFINE_COMPONENT(UIGameSDB, BankerView, m_enemyGroup, m_playerGroup, m_Card, m_A
                  BetXUYA, RequestGetCard, RequestStopCard, TogglePanel)
 
 void UIGameSDB::InitHall(uint8_t status, ByteView scene) {
-    // At 0 the clock goes on as it was until the next phase sets it going again.
+    // The clock shakes while less than 3 s are left, and at 0 it goes on as it was until the next phase sets it going
+    // again. It rounds, so a 3 that follows a 4 comes half a second before that.
     m_clock->OnTick.Add(this, [this](int left) {
-        if (left > 0) m_clockAni->Play(left <= kHurrySeconds ? "SDBCloceAnimator" : "idel");
+        if (left == 0) return;
+        m_hurry.Stop();
+        if (left > kHurrySeconds) return m_clockAni->Play("idel");
+        if (left < kHurrySeconds || m_clockFrom <= kHurrySeconds) return m_clockAni->Play(kHurry);
+        m_hurry = Delay(kRoundedEarly, {this, [this] { m_clockAni->Play(kHurry); }});
     });
     StartRoutine(AniCotrall());
     ShowRank(m_applyPlayIndex);
@@ -129,6 +136,7 @@ void UIGameSDB::ShowPhase(const char* hint, const char* name, int seconds, bool 
     m_clockWord->SetText(name);
     m_chouMa->SetActive(isBetting);
     m_cardButtons->SetActive(false);
+    m_clockFrom = seconds;
     SetCountDown(seconds, isBetting);
 }
 
@@ -192,7 +200,6 @@ void UIGameSDB::ChouMaEffect() {
     if (left >= moneyNum.at(m_curNum)) return;
     Button& chip = *m_chips.at(m_curNum);
     chip.SetActive(false);
-    m_chouMaLine->SetActive(false);
     m_chouMaEffect->SetLocalPosition(chip.GetNode().LocalPosition());
     m_chouMaEffect->SetActive(false);
     m_chouMaEffect->SetActive(true);

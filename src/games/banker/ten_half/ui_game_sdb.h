@@ -66,6 +66,9 @@ private:
 
     int64_t m_allJettonScore = 0, m_ownJettonScore = 0;
     int m_curNum = 0;
+    // What the clock was started from, and its shaking that waits for less than 3 s to be left.
+    int m_clockFrom = 0;
+    Task m_hurry;
     // This client holds a hand in the present round.
     bool m_isOnBet = false;
     // A result that has not been booked yet.

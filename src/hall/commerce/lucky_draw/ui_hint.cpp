@@ -5,7 +5,7 @@
 
 namespace tidehall {
 
-DEFINE_COMPONENT(UIHint, UIPopUp, m_father)
+DEFINE_COMPONENT(UIHint, UIBase, m_father)
 
 void UIHint::SetLotteryInfo(const std::vector<LuckyPrize>& prizes) {
     m_father->SetItems(prizes);

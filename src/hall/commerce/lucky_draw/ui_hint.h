@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "framework/windows/ui_pop_up.h"
+#include "framework/windows/ui_base.h"
 #include "hall/commerce/lucky_draw/lucky_prize.h"
 
 namespace tidehall {
 
 class ListView;
 
-class UIHint : public UIPopUp {
+class UIHint : public UIBase {
     COMPONENT(UIHint)
 
 public:

@@ -21,7 +21,7 @@ void OnUseSuccess(const CMD_GP_S_UseRedeemCodeSuccess& grant) {
 
 }  // namespace
 
-DEFINE_COMPONENT(UIDuiHuanM, UIPopUp, m_num, Exchange)
+DEFINE_COMPONENT(UIDuiHuanM, UIBase, m_num, Exchange)
 
 void UIDuiHuanM::OnCreate() {
     Listen(this, SocketType_Login, MDM_GP_CUSTOM, SUB_GP_USE_REDEEM_CODE_SUCCESS,
@@ -32,7 +32,7 @@ void UIDuiHuanM::OnCreate() {
 
 void UIDuiHuanM::OnClose() {
     AudioMgr::PlayClose();
-    UIHallPopUp::OnClose();
+    UIHallFeature::OnClose();
 }
 
 void UIDuiHuanM::Exchange() {

@@ -7,7 +7,7 @@ namespace tidehall {
 
 class InputField;
 
-class UIDuiHuanM : public UIHallPopUp {
+class UIDuiHuanM : public UIHallFeature {
     COMPONENT(UIDuiHuanM)
 
 private:

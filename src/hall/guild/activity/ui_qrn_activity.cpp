@@ -21,7 +21,7 @@ constexpr int kFirstReport = -1;
 
 }  // namespace
 
-DEFINE_COMPONENT(UIQrnActivity, UIPopUp, m_activeTogs, m_pages, m_claim_Btn, m_toFrstPay_Btn, OnChangeBtuClick,
+DEFINE_COMPONENT(UIQrnActivity, UIBase, m_activeTogs, m_pages, m_claim_Btn, m_toFrstPay_Btn, OnChangeBtuClick,
                  RequestBoxBtnInfo, GoToShare, GoToFirstPay, GoToMonthCard, OnDismiss)
 
 void UIQrnActivity::OnCreate() {
@@ -30,13 +30,12 @@ void UIQrnActivity::OnCreate() {
 }
 
 void UIQrnActivity::OnStart() {
-    UIPopUp::OnStart();
     InitActiveity();
 }
 
 void UIQrnActivity::OnClose() {
     AudioMgr::PlayClose();
-    UIPopUp::OnClose();
+    UIBase::OnClose();
 }
 
 void UIQrnActivity::InitActiveity() {

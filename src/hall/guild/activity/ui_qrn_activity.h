@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "framework/windows/ui_pop_up.h"
+#include "framework/windows/ui_base.h"
 
 namespace tidehall {
 
 class Button;
 class ToggleGroup;
 
-class UIQrnActivity : public UIPopUp {
+class UIQrnActivity : public UIBase {
     COMPONENT(UIQrnActivity)
 
 private:
