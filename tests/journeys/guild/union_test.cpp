@@ -1,3 +1,4 @@
+#include "engine/ui/list_view.h"
 #include "hall/guild/union/union_items.h"
 #include "journeys/commerce/commerce_journey.h"
 #include "practice/guild/guilds.h"
@@ -107,6 +108,15 @@ TEST_F(GuildWindow, AMemberShopsAndPagesThroughTheRecords) {
     Click("UIUnion/购买记录");
     See("BuyDataView", "1/3");
     Shot("UIUnion_records");
+
+    // Records read further down start from the top when the player comes back to them.
+    auto& records = *Find("UIUnion/unionBuyDataList").GetComponent<ListView>();
+    Drag("UIUnion/unionBuyDataList", {0, 200});
+    ASSERT_GT(records.Offset().y, 0);
+    Click("UIUnion/公会商店");
+    Click("UIUnion/购买记录");
+    EXPECT_EQ(records.Offset().y, 0);
+    See("BuyDataView", "1/3");
     for (const char* counter : {"2/3", "3/3", "3/3"}) {
         Click("UIUnion/nextPage");
         See("BuyDataView", counter);

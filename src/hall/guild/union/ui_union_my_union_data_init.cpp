@@ -138,9 +138,15 @@ void UIUnionMyUnionDataInit::ChangeView(SubView view) {
     m_tabBar->SelectSilently(shown);
     for (int i = 0; i < std::ssize(m_viewStates); ++i) m_viewStates[i]->SetActive(i == shown);
 
-    if (view == SubView::OwnItem) ShowItems();
+    // A view that comes back shows its list from the top.
+    if (view == SubView::ShopView) m_unionShopList->ScrollToRow(0);
+    if (view == SubView::OwnItem) {
+        ShowItems();
+        m_unionOwnItemsList->ScrollToRow(0);
+    }
     if (view == SubView::BuyData) {
         ShowBuyData();
+        m_unionBuyDataList->ScrollToRow(0);
         const UnionData* guild = m_union->Selected();
         if (guild && !guild->records) m_union->InquireRecord(1);
     }
