@@ -96,9 +96,13 @@ TEST_F(FishHudJourney, CrazyFireChargesRapidFire) {
     Click("quick_skill");
     Until([] { return My().quick_state; });
     Touch(kOpenSea, 0.8);
+    // The full-charge glow stays while the rapid fire lasts; the ready cue does not.
+    EXPECT_TRUE(Has("effect_skill"));
+    EXPECT_FALSE(Has("effect_canUse"));
     Shot("UIGame-rapid", 0.1);
     EXPECT_LT(SceneConst::Instance().FireCD, pace);
     Gone("txt_CD");
+    EXPECT_FALSE(Has("effect_skill"));
     Until([=] { return SceneConst::Instance().FireCD == pace; });
     ExpectSeatsMatchLedger();
 }

@@ -19,8 +19,8 @@ constexpr const char* kFullSound = "Game/SpeedBarFull";
 
 }  // namespace
 
-DEFINE_COMPONENT(SkillItem_Quick, Component, m_quick_skill, m_quick_slider, m_fade, m_effect_progress, m_effect_canUse,
-                 m_txt_CD, m_position)
+DEFINE_COMPONENT(SkillItem_Quick, Component, m_quick_skill, m_quick_slider, m_fade, m_effect_progress, m_effect_skill,
+                 m_effect_canUse, m_txt_CD, m_position)
 
 void SkillItem_Quick::OnCreate() {
     m_quick_skill->OnClick = {this, &SkillItem_Quick::OnQuickSkill};
@@ -39,6 +39,8 @@ void SkillItem_Quick::SetState(State state) {
     m_quick_slider->SetActive(state != State::Inactive);
     // The charge stays in sight for a moment after it is full.
     m_effect_progress->SetActive(state == State::Charging || state == State::Full);
+    // The full-charge glow lasts through the rapid fire it bought; the ready cue only until it is used.
+    m_effect_skill->SetActive(state == State::Full || state == State::Firing);
     m_effect_canUse->SetActive(state == State::Full);
     m_txt_CD->SetActive(state == State::Firing);
 }

@@ -40,7 +40,7 @@ private:
     Handle<SkillItem> m_quick_skill;
     Handle<Slider> m_quick_slider;
     Handle<UI_Fade> m_fade;
-    Handle<Node> m_effect_progress, m_effect_canUse;
+    Handle<Node> m_effect_progress, m_effect_skill, m_effect_canUse;
     Handle<Text> m_txt_CD;
     std::vector<Handle<Node>> m_position;
 
