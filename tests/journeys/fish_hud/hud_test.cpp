@@ -107,6 +107,18 @@ TEST_F(FishHudJourney, CrazyFireChargesRapidFire) {
     ExpectSeatsMatchLedger();
 }
 
+TEST_F(FishHudJourney, ACrazySpellThatEndsBeforeTheBarIsFullFadesTheChargeOutWithIt) {
+    EnterFishRoom();
+    Click("fireSkill");
+    Wait("quick_slider");
+    Until([this] { return !Has("gun_bl/AngerCircle"); });
+    Pass(0.5);
+    EXPECT_TRUE(Has("quick_slider"));
+    EXPECT_TRUE(Has("quick_skill/lock"));
+    Gone("quick_slider");
+    EXPECT_FALSE(Has("quick_skill/lock"));
+}
+
 TEST_F(FishHudJourney, FreezeSummonAndTorpedoes) {
     Me().SetBalance(Asset::Torpedo, 3);
     EnterFishRoom();

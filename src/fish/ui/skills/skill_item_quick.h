@@ -36,6 +36,7 @@ private:
     void Skill_Start();
     void SetState(State state);
     void ShowCharge(bool on);
+    void HideCharge();
 
     Handle<SkillItem> m_quick_skill;
     Handle<Slider> m_quick_slider;
