@@ -110,6 +110,20 @@ TEST_F(PaiGow, ThePlayerBanksAndStepsDown) {
     See("上庄人数");
 }
 
+TEST_F(PaiGow, ABankerWhoNeverQueuedIsToldTheQueuesLength) {
+    SitDown();
+    constexpr uint16_t kFirst = 90, kSecond = 91;
+    Push(hundred::SUB_S_APPLY_BANKER, hlzz::CMD_S_ApplyBanker{{}, kFirst, 3});
+    EXPECT_EQ(TextOf("rank"), "上庄人数：3");
+    Push(hundred::SUB_S_CHANGE_BANKER, hlzz::CMD_S_ChangeBanker{{}, MyChair().chair, kGold});
+    EXPECT_EQ(TextOf("rank"), "上庄人数：2");
+    EXPECT_TRUE(Has("stepDownFace"));
+    Push(hundred::SUB_S_APPLY_BANKER, hlzz::CMD_S_ApplyBanker{{}, kSecond, 3});
+    EXPECT_EQ(TextOf("rank"), "上庄人数：3");
+    Push(hundred::SUB_S_CANCEL_BANKER, hlzz::CMD_S_CancelBanker{{}, kFirst, 2});
+    EXPECT_EQ(TextOf("rank"), "上庄人数：2");
+}
+
 TEST_F(PaiGow, ItCanBeEnteredInEachPhaseAndLeftInMidDeal) {
     for (int skips = 0; skips < 3; ++skips) {
         PrepareTable([=](practice::PaiGowTable& table) {

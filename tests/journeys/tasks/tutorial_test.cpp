@@ -71,6 +71,18 @@ TEST_F(Tutorial, LeadsFromTheHallThroughTheTasksAndStaysDone) {
     EXPECT_FALSE(Has("UIGuide"));
 }
 
+TEST_F(Tutorial, TheHandKeepsToItsButtonWhenTheWindowChangesShape) {
+    LogIn();
+    SeeStep(GuideStep::QuickStart);
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1792, 768}}) {
+        Resize(width, height);
+        EXPECT_LT(glm::distance(LocalToScreen(Find("UIGuide/hand")), PointOf("UIHall/FastBeginGame_Btn")), 2);
+    }
+    Shot("UIGuide_1-reshaped", 0.6);
+    FollowHand();
+    Wait("UIGame");
+}
+
 TEST_F(Tutorial, AStepEndsByItselfButNotOnceTheRoomIsLeft) {
     SetSaved("1000000111111");
     EnterFishRoom();

@@ -43,7 +43,7 @@ void UIGameHLZZ::ShowSceneBanker(const auto& scene) {
 }
 
 void UIGameHLZZ::InitHall(uint8_t status, ByteView scene) {
-    ShowRank();
+    ShowRank(false);
     if (status == hundred::GAME_SCENE_FREE) {
         const auto free = Deserialize<CMD_S_StatusFree>(scene);
         ShowIdleState(free.cbTimeLeave);
@@ -153,9 +153,9 @@ void UIGameHLZZ::ShowBalances() {
     ShowBankerGold(m_bankerGameOverScore);
 }
 
-void UIGameHLZZ::ShowRank() {
-    m_rank->SetText(m_isQueued ? fmt::format("你的排名：{}", m_applyPlayIndex)
-                               : fmt::format("上庄人数：{}", m_applyBankerCount));
+void UIGameHLZZ::ShowRank(bool ownPlace) {
+    m_rank->SetText(ownPlace ? fmt::format("你的排名：{}", m_applyPlayIndex)
+                             : fmt::format("上庄人数：{}", m_applyBankerCount));
 }
 
 void UIGameHLZZ::SelectJetton(int index) {
@@ -272,18 +272,23 @@ void UIGameHLZZ::OnApplyBanker(const CMD_S_ApplyBanker& apply) {
         m_applyPlayIndex = apply.cbApplyCnt;
         ShowQueueToast("申请上庄，请排队等待");
         SetQueued(true);
+        ShowRank(true);
+    } else if (!IsOwnChairListed()) {
+        ShowRank(false);
     }
-    ShowRank();
 }
 
 void UIGameHLZZ::OnCancelBanker(const CMD_S_CancelBanker& cancel) {
     if (!LeaveQueue(cancel.wCancelUserChairId)) return;
     m_applyBankerCount = cancel.cbApplyCnt;
-    ShowRank();
+    ShowRank(IsOwnChairListed());
 }
 
 void UIGameHLZZ::OnChangeBanker(const CMD_S_ChangeBanker& change) {
-    CountDown(m_isQueued ? m_applyPlayIndex : m_applyBankerCount);
+    // Told as the button stood before the change: a new banker still shows the queue's length.
+    const bool wasQueued = m_isQueued;
+    CountDown(wasQueued ? m_applyPlayIndex : m_applyBankerCount);
+    ShowRank(wasQueued);
     const Handle<BankerPlayer> banker = PlayerAt(change.wBankerUser);
     if (banker || change.wBankerUser == INVALID_CHAIR) {
         ShowBanker(banker);
@@ -294,7 +299,6 @@ void UIGameHLZZ::OnChangeBanker(const CMD_S_ChangeBanker& change) {
     }
     if (banker) WindowMgr::ShowSimpleMsg(fmt::format("玩家 {} 上庄", banker->NickName()));
     if (banker && banker->IsSelf()) SetQueued(true);
-    ShowRank();
 }
 
 }  // namespace tidehall

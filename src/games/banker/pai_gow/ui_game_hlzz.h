@@ -28,7 +28,8 @@ private:
     void ShowSums();
     void ShowBankerRounds(int rounds);
     void ShowBalances();
-    void ShowRank();
+    // The own place in the queue, or else the queue's length.
+    void ShowRank(bool ownPlace);
 
     void SelectJetton(int index);
     void SelectAre(uint8_t area);

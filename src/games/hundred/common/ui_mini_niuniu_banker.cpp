@@ -24,6 +24,8 @@ void UIMiniNiuniuBanker::DataUpdate(const HundredGame::Table& table) {
     HeadTool::Show(m_bankerHead, table.banker ? table.banker->HeadUrl() : "");
     m_headRoot->SetActive(table.banker || !m_hideVacantHead);
     m_bankerName->SetText(BankerName(table, m_vacant));
+    // The coin goes with the gold: the house and an empty bank show none.
+    m_bankerGold->GetNode().SetActive(showsPlayer);
     m_bankerGold->SetText(showsPlayer ? GameUtils::MoneyGetStr(table.banker->LScore()) : "");
     m_bankerNum->SetText(showsRounds ? std::to_string(table.bankerRounds) : "");
 }

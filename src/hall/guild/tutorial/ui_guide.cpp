@@ -17,7 +17,13 @@ Vec2 UIGuide::GetGuidePos(const Node& target) {
 void UIGuide::CreateGuide(const Pose& pose, std::string_view message) {
     MonitorOver();
     WindowMgr::SetUIParent(GetNode(), *WindowMgr::GetUIParent(pose.layer), true);
+    Place(pose);
+    m_tooltipText->SetText(message);
 
+    tidehall::StartRoutine(&m_step, PopIn());
+}
+
+void UIGuide::Place(const Pose& pose) {
     const bool pointsDown = pose.hand == Hand::Down;
     m_hand->SetActive(pose.hand != Hand::None);
     m_hand->SetAnchoredPosition(pose.handPos);
@@ -29,9 +35,6 @@ void UIGuide::CreateGuide(const Pose& pose, std::string_view message) {
     m_tooltip->SetAnchoredPosition(pose.tooltipPos);
     m_tooltip->SetLocalScale(mirror);
     m_tooltipText->GetNode().SetLocalScale(mirror);
-    m_tooltipText->SetText(message);
-
-    tidehall::StartRoutine(&m_step, PopIn());
 }
 
 Routine UIGuide::PopIn() {

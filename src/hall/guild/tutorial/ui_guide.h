@@ -33,6 +33,8 @@ public:
     static Vec2 GetGuidePos(const Node& target);
 
     void CreateGuide(const Pose& pose, std::string_view message);
+    // Moves the hand and the bubble of the step on screen, as when the window changes shape.
+    void Place(const Pose& pose);
     // The step ends, with this call, when the window closes.
     void AddMonitor(UIBase& window, Callback<> onClose);
     // Hides the step, and watches no longer.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/screen.h"
 #include "engine/ui/button.h"
 #include "fish/session/room/fish_game_mgr.h"
 #include "fish/ui/hud/ui_game.h"
@@ -156,12 +157,20 @@ void UIGuideMgr::SetGuide(const GuideDataItem& row) {
         m_overlay->OnCloseCall.Add(this, [this] { m_timer.Stop(); });
     }
     const std::optional<UIGuide::Pose> pose = GuidePose(row.id_);
+    m_shape.RenewLife();
     if (!pose) return m_overlay->MonitorOver();
     m_overlay->CreateGuide(*pose, row.message);
+    // Targets at the screen's edges move when it changes shape; the canvas has its new size by then.
+    Screen::Instance().OnResize.Add({&m_shape, [this, step = row.id_] { Repose(step); }});
     if (row.id_ == QuickStart) {
         m_overlay->AddMonitor(*WindowMgr::GetUIByName(UIResoucePath::UIHall),
                               {this, [this] { GuideOverSave(QuickStart); }});
     }
+}
+
+void UIGuideMgr::Repose(GuideStep step) {
+    if (!m_overlay || !m_overlay->IsOpen()) return;
+    if (const std::optional<UIGuide::Pose> pose = GuidePose(step)) m_overlay->Place(*pose);
 }
 
 void UIGuideMgr::OnTimeUp(GuideStep step) {
@@ -176,6 +185,7 @@ void UIGuideMgr::GuideOverSave(GuideStep step) {
     const bool wasTaskStep = row->guide_Type == GuideKind::TaskStep;
     std::erase_if(m_open, [step](const GuideDataItem& open) { return open.id_ == step; });
     m_timer.Stop();
+    m_shape.RenewLife();
     if (m_overlay) m_overlay->MonitorOver();
 
     UserData& user = UserData::Instance();

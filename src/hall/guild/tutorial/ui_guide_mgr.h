@@ -38,6 +38,8 @@ private:
 
     void StartGuide(GuideStep step);
     void SetGuide(const GuideDataItem& row);
+    // Points at the step's target again, where the window's new shape has put it.
+    void Repose(GuideStep step);
     void OnTimeUp(GuideStep step);
     void GuideOverSave(GuideStep step);
     void CloseGuide();
@@ -50,6 +52,8 @@ private:
     GuideStep m_lastGuideID = GuideStep::None;
     // Owns what each hint is waiting for.
     std::map<GuideStep, Owner> m_listeners;
+    // Owns the watch on the window's shape while a step is on screen.
+    Owner m_shape;
 };
 
 }  // namespace tidehall
