@@ -13,7 +13,8 @@ struct HandValue {
     int count = 0;
     int halfPoints = 0;
 
-    // The paths of its points pictures.
+    // The paths of its points pictures. The result's is the same for the banker's hand and the own, since each
+    // picture names the hand: "天王" is five cards making ten and a half, "五小" five cards short of it.
     std::string TablePicture(bool isBankers) const;
     std::string ResultPicture() const;
     // From 0 to 23.
