@@ -1,4 +1,8 @@
+#include <array>
+#include <cstdlib>
+
 #include "app/room/game_room.h"
+#include "engine/assets/texture.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "fish/session/scene/fish_scene_control.h"
@@ -10,7 +14,29 @@
 namespace tidehall {
 namespace {
 
-using CatchEffects = FishJourney;
+class CatchEffects : public FishJourney {
+protected:
+    // How far the tasks button at the right edge changes the colour at its middle: the picture with it against the
+    // same moment without it.
+    int TasksButtonShows() {
+        Node& button = Find("UIGame/tasks");
+        const Vec2 at = Camera::For(button)->WorldToScreen(button.WorldPosition());
+        const auto colour = [&] {
+            const std::shared_ptr<Texture> picture = Screen::Instance().Capture();
+            const int row = picture->Height() - 1 - static_cast<int>(at.y);
+            const uint8_t* pixel =
+                &picture->Pixels()[(row * picture->Width() + static_cast<int>(at.x)) * Texture::kBytesPerPixel];
+            return std::array{pixel[0], pixel[1], pixel[2]};
+        };
+        const auto shown = colour();
+        button.SetActive(false);
+        const auto hidden = colour();
+        button.SetActive(true);
+        int distance = 0;
+        for (int i = 0; i < 3; ++i) distance += std::abs(shown[i] - hidden[i]);
+        return distance;
+    }
+};
 
 TEST_F(CatchEffects, ACatchShowsItsScoreAndItsCoinsFlyToTheSeat) {
     EnterFishRoom();
@@ -26,12 +52,27 @@ TEST_F(CatchEffects, ACatchShowsItsScoreAndItsCoinsFlyToTheSeat) {
 
 TEST_F(CatchEffects, BannersTakeTurnsAndABossPaysBig) {
     EnterFishRoom();
+    OpenRenderer();
+    const std::array<std::array<int, 2>, 2> sizes{{{1366, 768}, {1792, 768}}};
+    std::array<int, 2> bare{};
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        Resize(sizes[i][0], sizes[i][1]);
+        Pass(0.1);
+        bare[i] = TasksButtonShows();
+    }
+    Resize(sizes[0][0], sizes[0][1]);
     const int dragon = Sea().Spawn(FishType::JINLONG);
     Sea().Spawn(FishType::XUANGUI);
     Wait("boss_jinlong");
-    // Over the whole HUD, its buttons included.
+    // Over the whole HUD, its buttons at the screen's edges included, whatever the screen's width.
     EXPECT_TRUE(Has("UIGame/boss_jinlong"));
     Shot("effect-boss", 1.2);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        Resize(sizes[i][0], sizes[i][1]);
+        Pass(0.1);
+        EXPECT_LT(TasksButtonShows(), bare[i] / 4) << sizes[i][0] << " wide";
+    }
+    Resize(sizes[0][0], sizes[0][1]);
     EXPECT_FALSE(Has("boss_xuangui"));
     Wait("boss_xuangui");
     Pass(6);

@@ -96,11 +96,27 @@ TEST_F(FishHudJourney, CrazyFireChargesRapidFire) {
     Click("quick_skill");
     Until([] { return My().quick_state; });
     Touch(kOpenSea, 0.8);
+    // The full-charge glow stays while the rapid fire lasts; the ready cue does not.
+    EXPECT_TRUE(Has("effect_skill"));
+    EXPECT_FALSE(Has("effect_canUse"));
     Shot("UIGame-rapid", 0.1);
     EXPECT_LT(SceneConst::Instance().FireCD, pace);
     Gone("txt_CD");
+    EXPECT_FALSE(Has("effect_skill"));
     Until([=] { return SceneConst::Instance().FireCD == pace; });
     ExpectSeatsMatchLedger();
+}
+
+TEST_F(FishHudJourney, ACrazySpellThatEndsBeforeTheBarIsFullFadesTheChargeOutWithIt) {
+    EnterFishRoom();
+    Click("fireSkill");
+    Wait("quick_slider");
+    Until([this] { return !Has("gun_bl/AngerCircle"); });
+    Pass(0.5);
+    EXPECT_TRUE(Has("quick_slider"));
+    EXPECT_TRUE(Has("quick_skill/lock"));
+    Gone("quick_slider");
+    EXPECT_FALSE(Has("quick_skill/lock"));
 }
 
 TEST_F(FishHudJourney, FreezeSummonAndTorpedoes) {

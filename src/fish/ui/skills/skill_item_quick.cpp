@@ -19,12 +19,13 @@ constexpr const char* kFullSound = "Game/SpeedBarFull";
 
 }  // namespace
 
-DEFINE_COMPONENT(SkillItem_Quick, Component, m_quick_skill, m_quick_slider, m_fade, m_effect_progress, m_effect_canUse,
-                 m_txt_CD, m_position)
+DEFINE_COMPONENT(SkillItem_Quick, Component, m_quick_skill, m_quick_slider, m_fade, m_effect_progress, m_effect_skill,
+                 m_effect_canUse, m_txt_CD, m_position)
 
 void SkillItem_Quick::OnCreate() {
     m_quick_skill->OnClick = {this, &SkillItem_Quick::OnQuickSkill};
     SetState(m_state);
+    HideCharge();
 }
 
 void SkillItem_Quick::SetPosition(int position) {
@@ -34,13 +35,17 @@ void SkillItem_Quick::SetPosition(int position) {
 void SkillItem_Quick::SetState(State state) {
     m_state = state;
     m_closeProgress.Stop();
-    m_quick_skill->SetLock(state == State::Charging);
     m_quick_skill->SetMaskValue(state == State::Firing ? 1 : 0);
-    m_quick_slider->SetActive(state != State::Inactive);
     // The charge stays in sight for a moment after it is full.
     m_effect_progress->SetActive(state == State::Charging || state == State::Full);
+    // The full-charge glow lasts through the rapid fire it bought; the ready cue only until it is used.
+    m_effect_skill->SetActive(state == State::Full || state == State::Firing);
     m_effect_canUse->SetActive(state == State::Full);
     m_txt_CD->SetActive(state == State::Firing);
+    // A bar that ends fades out with its charge and lock as they stood.
+    if (state == State::Inactive) return;
+    m_quick_skill->SetLock(state == State::Charging);
+    m_quick_slider->SetActive(true);
 }
 
 void SkillItem_Quick::OnCrazy(bool isOn) {
@@ -71,7 +76,14 @@ void SkillItem_Quick::ShowCharge(bool on) {
 void SkillItem_Quick::Skill_End(float fadeTime) {
     if (m_state == State::Inactive) return;
     SetState(State::Inactive);
-    m_fade->Fade(0, fadeTime);
+    m_fade->Fade(0, fadeTime, {this, [this] {
+                                   if (m_state == State::Inactive) HideCharge();
+                               }});
+}
+
+void SkillItem_Quick::HideCharge() {
+    m_quick_slider->SetActive(false);
+    m_quick_skill->SetLock(false);
 }
 
 void SkillItem_Quick::Charge() {

@@ -36,11 +36,12 @@ private:
     void Skill_Start();
     void SetState(State state);
     void ShowCharge(bool on);
+    void HideCharge();
 
     Handle<SkillItem> m_quick_skill;
     Handle<Slider> m_quick_slider;
     Handle<UI_Fade> m_fade;
-    Handle<Node> m_effect_progress, m_effect_canUse;
+    Handle<Node> m_effect_progress, m_effect_skill, m_effect_canUse;
     Handle<Text> m_txt_CD;
     std::vector<Handle<Node>> m_position;
 
