@@ -2,6 +2,7 @@
 #include "app/quests/quest_tables.h"
 #include "app/room/game_room.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/sprite_text.h"
 #include "framework/widgets/ui_number.h"
 #include "hall/commerce/award/ui_show_award_window.h"
@@ -177,16 +178,18 @@ TEST_F(FishRewards, TheLotteryOpensOnThePoolReachedAndDrawsOnlyWhatIsEarned) {
         int fish, points;
         const char* state;
         bool canDraw;
-    } cases[] = {{2, 2'000'000, "还需要获得3条奖励鱼", false},
-                 {5, 1'200'000, "至尊抽奖", true},
-                 {5, 1'199'999, "白金抽奖", true},
-                 {5, 4'999, "普通抽奖", true}};
+        float bar;
+    } cases[] = {{2, 2'000'000, "还需要获得3条奖励鱼", false, 0.4f},
+                 {5, 1'200'000, "至尊抽奖", true, 1},
+                 {5, 1'199'999, "白金抽奖", true, 1},
+                 {5, 4'999, "普通抽奖", true, 1}};
     EnterFishRoom();
-    for (const auto& [fish, points, state, canDraw] : cases) {
+    for (const auto& [fish, points, state, canDraw, bar] : cases) {
         SetLottery(fish, points);
         OpenLottery();
         EXPECT_EQ(TextOf("IstateIntroduce"), state);
         EXPECT_EQ(CanClick("beginLottery"), canDraw) << state;
+        EXPECT_FLOAT_EQ(Find<Slider>("countSlider").Fraction(), bar) << state;
         Shot("UILottery-" + std::to_string(points));
         Click("_Close");
     }

@@ -108,7 +108,9 @@ void UILottery::InitItems(int level) {
     } else {
         m_IstateIntroduce->SetText(GetAwardPoolLevel(level));
         m_sliderText->SetText(fmt::format("{}/{}", points, grade->NeedFishPoint));
-        m_countSlider->SetProgress(static_cast<double>(points), grade->NeedFishPoint);
+        // A level that asks for no points shows a full bar, not an empty one.
+        const bool isFree = grade->NeedFishPoint <= 0;
+        m_countSlider->SetProgress(isFree ? 1 : static_cast<double>(points), isFree ? 1 : grade->NeedFishPoint);
     }
     m_awardPool->SetNumber(points);
     for (size_t slot = 0; slot < std::min(m_awardImage.size(), grade->ScoreParms.size()); ++slot) {
