@@ -47,7 +47,7 @@ void ZEPHRASDK::ReceiveUpdateAPK(const std::string& progress) {
 }
 
 void ZEPHRASDK::SharpIOSIAPResponse(const std::string& result) {
-    Log::Info("SharpIOSIAPResponse");
+    Log::Info("SharpIOSIAPResponse {}", result);
     std::vector<std::string_view> parts = Split(result, '_');
     parts.resize(2);
     wenxinCallBack222(ParseNumber<int>(parts[0]).value_or(0), ParseNumber<int>(parts[1]).value_or(0));
