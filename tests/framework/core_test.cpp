@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/core/mono_singletion.h"
 #include "framework/core/object_pool.h"
@@ -175,6 +176,13 @@ TEST_F(Sound, EffectsRestartOrOverlapAndMissingClipsAreCaught) {
     EXPECT_EQ(AudioMgr::PlayingCount(kA), 2);
     AudioMgr::Stop(kA);
     EXPECT_EQ(AudioMgr::PlayingCount(kA), 0);
+
+    // A clip loaded again after a download still has its one source.
+    AudioMgr::Play(kA, true);
+    Assets::Instance().Reload();
+    AudioMgr::Play(kA, true);
+    EXPECT_EQ(AudioMgr::PlayingCount(kA), 1);
+    AudioMgr::Stop(kA);
 
     AudioMgr::Play("");
     AudioMgr::Play("Absent");

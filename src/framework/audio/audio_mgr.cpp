@@ -106,7 +106,7 @@ std::vector<AudioMgr::Voice*> AudioMgr::VoicesOf(std::string_view name) const {
 AudioMgr::Voice& AudioMgr::TakeVoice(const Clip& clip, PlayType type) {
     Voice* idle = nullptr;
     for (const auto& voice : m_voices) {
-        if (type == PlayType::OnlyOne && voice->source.Clip() == clip.data) return *voice;
+        if (type == PlayType::OnlyOne && voice->source.Clip()->Path() == clip.data->Path()) return *voice;
         if (!idle && !voice->source.IsPlaying()) idle = voice.get();
     }
     return idle ? *idle : *m_voices.emplace_back(std::make_unique<Voice>());
