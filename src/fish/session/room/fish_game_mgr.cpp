@@ -30,7 +30,8 @@ namespace tidehall {
 namespace {
 
 // Opened with the world, beside the HUD and the marquee. They join the room's events by themselves.
-constexpr std::initializer_list<const char*> kRoomWindows = {"UIWealthGod", "UIredPack"};
+constexpr const char* kWealthGodWindow = "UIWealthGod";
+constexpr const char* kRedPackWindow = "UIredPack";
 
 constexpr int kWelcomedVipLevel = 7;
 constexpr int kWelcomeNoticeLevel = 3;
@@ -129,9 +130,11 @@ void FishGameMgr::CreatGame() {
     m_mirror.reset();
     m_world = std::make_unique<FishGame>(RoomLevel(), this);
     m_outcomes = std::make_unique<Outcomes>(*m_world);
+    // In this order, so that the marquee and the red packs are drawn over the wealth god's marks.
+    WindowMgr::CreateUIByName(kWealthGodWindow);
     m_hud = WindowMgr::CreateUIByName<FishHud>("UIGame");
     m_notice = WindowMgr::CreateUIByName<UInotice>(UIResoucePath::UInotice);
-    for (const char* name : kRoomWindows) WindowMgr::CreateUIByName(name);
+    WindowMgr::CreateUIByName(kRedPackWindow);
     if (Settings::Instance().GetInt(GameCMD::kSetting, 0) == 1) WindowMgr::CreateUIByName("GameCMD");
 
     m_idleTimer.emplace().OnOver.Add(this, [] { WindowMgr::CreateUIByName("UIHintExit"); });
