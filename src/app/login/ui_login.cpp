@@ -167,7 +167,7 @@ void UILogin::OnClickCloseAccountPanel() {
 }
 
 void UILogin::OnClickAccountRegistBtn() {
-    OnClickCloseAccountPanel();
+    accountPanel->SetActive(false);
     registPanel->SetActive(true);
 }
 

@@ -96,7 +96,9 @@ TEST_F(Login, AfterALogoutTheWindowWaitsButTheNextStartDoesNot) {
 TEST_F(Login, AnAccountIsRegisteredAndOnlyItsDigestIsKept) {
     options.accountLogin = true;
     Click("UILogin/accountBtn");
+    Pass(1);
     Click("UILogin/toRegister");
+    EXPECT_EQ(AudioMgr::PlayingCount(AudioConfig::Click_button), 0) << "going on to the registration is silent";
     Type("UILogin/registAccount", "sailor");
     Type("UILogin/registNickName", "小浪花");
     Type("UILogin/registPsd", "secret1");
