@@ -105,6 +105,14 @@ TEST(MailRules, TakeAllSumsOnlyWhatItHasTaken) {
               (Goods{{Gold, 5'000'000'000}, {Diamond, 2}}));
 }
 
+TEST(MailRules, AttachmentsWhoseSumWrapsAreStillThere) {
+    const MailRow mail{.Lookflag = 1, .Recordid = 1, .SwapGold = 0xFFFF'FFFF, .SwapDiamond = 1};
+    const MailList mails({mail});
+    EXPECT_TRUE(mails.Allows(MailOperation::TakeAll));
+    EXPECT_FALSE(mails.Allows(MailOperation::DeleteAll));
+    EXPECT_EQ(Attachments(mail), (Goods{{Gold, 0xFFFF'FFFF}, {Diamond, 1}}));
+}
+
 TEST(SignInRules, StreakIsTheLongestRunUpToToday) {
     const std::tuple<uint32_t, uint8_t, int> cases[] = {
         {0b0110111, 6, 3}, {0b1111111, 7, 7}, {0b1111111, 1, 1}, {0b1111111, 8, 0}, {0b1, 0, 0}};
