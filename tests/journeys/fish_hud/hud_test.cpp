@@ -153,6 +153,30 @@ TEST_F(FishHudJourney, FreezeSummonAndTorpedoes) {
     ExpectSeatsMatchLedger();
 }
 
+// What a button said during a tide it says again on its next press, until its cooldown has run out.
+TEST_F(FishHudJourney, ASkillKeepsExplainingItselfUntilItHasCooledDown) {
+    constexpr const char* kSaid = "该道具在鱼阵、金龙、蛇王期间不可以使用";
+    EnterFishRoom();
+    Sea().StartTide(SceneKind::SCENE_KIND_1);
+    Until([] { return World().IsFishTideSpecial(); });
+    Click("callSkill");
+    See(kSaid);
+    EXPECT_EQ(Uses(), 0u);
+    Until([] { return !World().IsFishTideSpecial(); });
+    Until([&] { return !Sees(kSaid); });
+
+    Click("callSkill");
+    Until([&] { return Uses() == 1; });
+    See(kSaid);
+    Until([] { return My().InSkillCD(FishPropType::PropCall); });
+    Until([] { return !My().InSkillCD(FishPropType::PropCall); });
+    Until([&] { return !Sees(kSaid); });
+    Click("callSkill");
+    Until([&] { return Uses() == 2; });
+    Pass(0.5);
+    EXPECT_FALSE(Sees(kSaid));
+}
+
 TEST_F(FishHudJourney, AtTheHighestLevelThePanelOffersNoMore) {
     Me().cannonLevel = static_cast<int>(LELTOMUL.size()) - 1;
     EnterFishRoom();

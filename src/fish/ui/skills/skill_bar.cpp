@@ -86,6 +86,7 @@ void SkillBar::OnSkillCDOver(const std::string& key) {
         if (prop == PropLock) me->OverLock();
         button.isAuto = button.AutoUse() && (prop == PropLock || prop == PropCrazy);
         if (button.AutoUse()) OnSkill(prop);
+        // A button keeps its explanation until its skill has cooled down.
         button.SetTooltip({});
     }
 }
@@ -97,7 +98,6 @@ void SkillBar::OnSkill(FishPropType prop) {
         if (prop != PropCrazy) StopRepeating(prop);
         return;
     }
-    ButtonOf(prop)->SetTooltip({});
     switch (prop) {
         case PropForzen: return OnIceSkill(*me);
         case PropLock: return OnLockSkill(*me);
