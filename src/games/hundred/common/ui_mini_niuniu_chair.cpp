@@ -15,20 +15,24 @@ constexpr float kLeaveTime = 0.5f;
 
 }  // namespace
 
-DEFINE_COMPONENT(UIMiniNiuniuChair, Component, m_occupant, m_heads, m_playerName, m_sitTime, OnClickEvent)
+DEFINE_COMPONENT(UIMiniNiuniuChair, Component, m_chariBTImage, m_occupant, m_heads, m_playerName, m_sitTime,
+                 OnClickEvent)
 
 // An occupant who has left the room already reads as nobody, so emptying never takes the short cut.
 void UIMiniNiuniuChair::SetPlayer(const Handle<MiniNiuNiuPlayer>& player) {
     if (player && player == m_player) return;
     m_player = player;
     Tween::StopAll(m_occupant.Get());
+    Tween::StopAll(m_chariBTImage.Get());
     if (player) {
         HeadTool::Show(m_heads, player->HeadUrl());
         m_playerName->SetText(player->NickName());
+        m_chariBTImage->SetAlpha(0);
         m_occupant->SetAlpha(m_sitTime > 0 ? 0 : 1);
         if (m_sitTime > 0) Tween::Fade(m_occupant, 1, m_sitTime);
     } else {
-        Tween::Fade(m_occupant, 0, kLeaveTime);
+        m_occupant->SetAlpha(0);
+        Tween::Fade(m_chariBTImage, 1, kLeaveTime);
     }
     OnOccupantChanged();
 }

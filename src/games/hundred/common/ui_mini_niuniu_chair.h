@@ -25,7 +25,8 @@ protected:
     virtual void OnClickEvent();
 
 private:
-    Handle<FadeGroup> m_occupant;
+    // The empty seat gives way to its occupant at once, and comes back slowly when they go.
+    Handle<FadeGroup> m_chariBTImage, m_occupant;
     Handle<Image> m_heads;
     Handle<Text> m_playerName;
     // Seconds in which a new occupant fades in; the car race shows them at once.
