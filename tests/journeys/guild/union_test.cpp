@@ -64,6 +64,8 @@ TEST_F(GuildWindow, CreateAGuildBuyATorpedoAndGiveIt) {
     Until([] { return UnionItems::Instance().FishTorpedoCount() == 15; });
 
     Click("UIUnion/giveBT");
+    // The gift's count is written out even at 1, unlike the purchase's, which leaves it to the placeholder.
+    EXPECT_EQ(TextOf("sendWindow/inputCount"), "1");
     Click("sendWindow/SendWindow-buy");
     Answer("没有邮寄目标！");
     Type("sendWindow/sendInput", std::to_string(pal.gameId));
@@ -74,6 +76,7 @@ TEST_F(GuildWindow, CreateAGuildBuyATorpedoAndGiveIt) {
     Click("sendWindow/SendWindow-buy");
     Answer("请先购买足够的鱼雷！");
     Type("sendWindow/inputCount", "");
+    EXPECT_EQ(TextOf("sendWindow/inputCount"), "");
     Click("sendWindow/SendWindow-buy");
     Answer("赠送成功！");
     EXPECT_EQ(Me().Balance(Asset::Torpedo), 14);

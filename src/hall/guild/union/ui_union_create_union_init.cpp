@@ -53,7 +53,9 @@ void UIUnionCreateUnionInit::OnTab(int index) {
     if (tab != Tab::AddView) return;
     // A join that has been tried is not forgotten, or leaving the page would not list the new guild.
     if (m_union->inputState != Union::EInputState::Apply) m_union->inputState = Union::EInputState::AddUnion;
-    if (m_union->Offered().empty()) m_union->SearchUnion(Union::kAnyBatch);
+    if (m_union->Offered().empty()) return m_union->SearchUnion(Union::kAnyBatch);
+    // The guilds on offer come back from the top.
+    ShowOffered();
 }
 
 void UIUnionCreateUnionInit::ChangeView(Tab tab) {

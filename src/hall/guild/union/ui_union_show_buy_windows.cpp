@@ -29,7 +29,7 @@ void GiftCounter::OnCreate() {
 
 void GiftCounter::SetCount(int count) {
     m_count = ClampGiftCount(count);
-    m_inputCount->SetTextSilently(m_count == 1 ? "" : std::to_string(m_count));
+    m_inputCount->SetTextSilently(m_count == 1 && !m_showsOne ? "" : std::to_string(m_count));
     onChange();
 }
 
@@ -40,8 +40,8 @@ void GiftCounter::OnStep(int by) {
 
 void GiftCounter::OnInputYzmChange(const std::string& text) {
     m_count = GiftCountOf(text);
-    // A typed "1" stays in the field: it may be the start of "15".
-    if (text != std::to_string(m_count)) return SetCount(m_count);
+    // A typed "1" stays in the field: it may be the start of "15". So does a field emptied to type afresh.
+    if (!text.empty() && text != std::to_string(m_count)) return SetCount(m_count);
     onChange();
 }
 
@@ -54,6 +54,7 @@ void UIUnionShowBuyWindows::OnCreate() {
     m_union->onPlayerFound.Add(this, &UIUnionShowBuyWindows::SetTarget);
     m_union->onDeal.Add(this, &UIUnionShowBuyWindows::OnDeal);
     m_buyCount->onChange.Add(this, &UIUnionShowBuyWindows::SetShowBuyNum);
+    m_sendCount->ShowOne();
 }
 
 void UIUnionShowBuyWindows::OfferToBuy(const tagGuildGift& gift) {

@@ -19,6 +19,8 @@ class GiftCounter : public Component {
 public:
     int Count() const { return m_count; }
     void SetCount(int count);
+    // Writes a count of 1 into the field as well, where otherwise only the placeholder stands for it.
+    void ShowOne() { m_showsOne = true; }
 
     CallbackList<> onChange;
 
@@ -29,6 +31,7 @@ private:
 
     Handle<InputField> m_inputCount;
     int m_count = 1;
+    bool m_showsOne = false;
 };
 
 class UIUnionShowBuyWindows : public Component {
