@@ -1,5 +1,6 @@
 #include "net/protocol/records/profile.h"
 #include "app/boot/game_mgr.h"
+#include "app/feature_hooks.h"
 #include "base/clock.h"
 #include "engine/ui/input_field.h"
 #include "framework/audio/audio_mgr.h"
@@ -48,6 +49,7 @@ TEST_F(Profile, WithoutAnAnswerThePlayerCanGoBack) {
 TEST_F(Profile, CertificationPaysOnceAndItsButtonGivesWay) {
     Me().certified = false;
     LogIn();
+    FeatureHooks::Instance().SetActivityOpen(FeatureHooks::kShengDanActivity, true);
     const int64_t gold = Me().Gold();
     Pass(1);
     const Vec2 place = PointOf("UIHall/certification_Btn");
@@ -62,6 +64,15 @@ TEST_F(Profile, CertificationPaysOnceAndItsButtonGivesWay) {
     ExpectLedgerShown();
     EXPECT_FALSE(Has("UIHall/certification_Btn"));
     EXPECT_NEAR(PointOf("UIHall/shar_Btn").y, place.y, 1);
+
+    // The side column closes up: each button stands one step below the one above it.
+    std::vector<float> heights;
+    for (const auto* button : {"btn_shengdan", "monthCard_Btn", "shar_Btn", "luckyDraw"}) {
+        heights.push_back(PointOf(std::string("UIHall/") + button).y);
+    }
+    for (size_t i = 2; i < heights.size(); ++i) {
+        EXPECT_NEAR(heights[i - 1] - heights[i], heights[0] - heights[1], 1) << "below button " << i - 1;
+    }
 }
 
 TEST_F(Profile, FeedbackIsKeptWithinItsLimitAndSent) {
