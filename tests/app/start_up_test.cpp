@@ -73,10 +73,12 @@ TEST_F(StartUp, UpdatePageDecidesAndOnlyAGoodOneIsStored) {
     EXPECT_EQ(HotSeverInfoUpdate::ReadPage(page("1.6.0.0", "https://a/b")), Ok);
     EXPECT_EQ(HotSeverInfoUpdate::ReadPage(page("-1", "file:///http")), Ok);
     EXPECT_EQ(HotSeverInfoUpdate::ReadPage("[]"), VersionErr);
+    EXPECT_EQ(HotSeverInfoUpdate::ReadPage(R"([{"key":"appversion"}])"), VersionErr);
     EXPECT_EQ(HotSeverInfoUpdate::ReadPage(page("1.7.0.0", "https://other")), VersionErr);
     EXPECT_EQ(GameUtils::GetHotSeverURL(), "https://a/b/Linux/");
 
     EXPECT_EQ(HotSeverInfoUpdate::ReadPage("<html>sign in to this network</html>"), Ok);
+    EXPECT_EQ(HotSeverInfoUpdate::ReadPage(R"([{"key":"appversion","value":-1}])"), Ok);
     EXPECT_EQ(HotSeverInfoUpdate::ReadPage(""), VersionErr);
 }
 

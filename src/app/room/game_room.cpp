@@ -137,8 +137,8 @@ void GameRoom::OnLoginFail(const CMD_GR_LogonFailure& failure) {
 }
 
 void GameRoom::OnLoginFish() {
-    if (!m_my) return;
-    const bool returnsToRunningGame = m_my->Status() == US_PLAYING || m_my->Status() == US_OFFLINE;
+    // The room may not have named the player yet: the seat the hall chose is asked for all the same.
+    const bool returnsToRunningGame = m_my && (m_my->Status() == US_PLAYING || m_my->Status() == US_OFFLINE);
     if (returnsToRunningGame) return Seat(*m_my);
     Send(SocketType_Room, MDM_GR_USER, SUB_GR_USER_SITDOWN,
          CMD_GR_UserSitDown{.wTableID = m_place.table, .wChairID = m_place.chair}, Hint::Yes);

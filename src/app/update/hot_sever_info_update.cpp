@@ -17,13 +17,22 @@ constexpr std::string_view kAnyVersion = "-1";
 
 using HotInfo = std::map<std::string, std::string>;
 
+// A member that is missing reads as empty; one that is there but holds no text spoils the page.
+std::optional<std::string> ReadMember(const Json& item, std::string_view name) {
+    if (!item.Has(name)) return "";
+    return item[name].AsString();
+}
+
 std::optional<HotInfo> ParsePage(const std::string& text) {
     const Json page = Json::Parse(text);
     if (!page.IsArray()) return std::nullopt;
     HotInfo info;
     for (const Json& item : page.Items()) {
         if (!item.IsObject()) return std::nullopt;
-        info[item["key"].AsString().value_or("")] = item["value"].AsString().value_or("");
+        std::optional<std::string> key = ReadMember(item, "key");
+        std::optional<std::string> value = ReadMember(item, "value");
+        if (!key || !value) return std::nullopt;
+        info[*key] = *value;
     }
     return info;
 }

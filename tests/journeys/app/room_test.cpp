@@ -133,6 +133,16 @@ TEST_F(Visit, ALostRoomIsLeftByItsButtonAndCanBeEnteredAgain) {
     EnterGame(kKind);
 }
 
+TEST_F(Visit, ALogonThatNamesNobodyStillAsksForTheSeat) {
+    Owner test;
+    RoomServer().Intercept(&test, MDM_GR_LOGON, SUB_GR_LOGON_MOBILE,
+                           [](practice::Session& session) { session.Send(MDM_GR_LOGON, SUB_GR_LOGON_FINISH); });
+    GameRoom::Instance().EnterGame(kKind);
+    Until([this] { return RoomServer().CountRequests(MDM_GR_USER, SUB_GR_USER_SITDOWN) == 1; });
+    GameRoom::Instance().ExitGame();
+    EXPECT_THAT(TakeCalls(), ElementsAre("close"));
+}
+
 TEST_F(Visit, RefusalsAreShown) {
     const auto expectBox = [this](std::string_view text) {
         See(text);
