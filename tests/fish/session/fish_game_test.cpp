@@ -130,6 +130,18 @@ TEST_F(FishGameTest, ALockedBulletHomesThroughOtherFishUntilItsOwnDies) {
     EXPECT_THAT(host.nets, ElementsAre(ElementsAre(2), ElementsAre(1)));
 }
 
+// A fish past the last point of its path is out of sight, and its bullets fly on as if it had gone.
+TEST_F(FishGameTest, ALockedBulletDoesNotTurnTowardAFishThatHasLeftItsPath) {
+    const Vec3 start = Place(1, HAIGUI, 300).ScreenPosition() + Vec3(0, 100, 0);
+    const Fish& gone = Place(2, HAIGUI, 100 + kPoints);
+    ASSERT_FALSE(gone.InScreen());
+    Shoot(start, {1, 0, 0}, 2);
+    for (int step = 0; step < 4; ++step) Frame();
+    ASSERT_EQ(world->Bullets().size(), 1u);
+    EXPECT_EQ(world->Bullets()[0].Dirction(), Vec2(1, 0));
+    EXPECT_EQ(world->Bullets()[0].Data().lockFish, -1);
+}
+
 TEST_F(FishGameTest, FindsTheLargestFishAndTheOneUnderATouch) {
     const Vec3 at = Place(1, HAIGUI, 300, 10).ScreenPosition();
     Place(2, HAIGUI, 600, 10);

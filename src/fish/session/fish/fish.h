@@ -52,6 +52,8 @@ public:
     Vec3 WorldPosition() const;
     Vec3 ScreenPosition() const;
     bool InScreen() const;
+    // Out of sight before its first step and past the end of its path.
+    bool IsParked() const { return m_parked; }
     // As of the last step. Empty for a fish that is parked or drifting.
     std::span<const FCollider3D> GetCollider() const { return m_collider; }
     // The place of a point of the path, in the fish layer.

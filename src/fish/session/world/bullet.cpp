@@ -34,7 +34,8 @@ Bullet::Bullet(const BulletStruct& data, Handle<Node> model) : m_data(data), m_m
 }
 
 FCollider3D Bullet::Fly(const FishGame& world, const ScreenProjection& view) {
-    if (const Fish* target = world.GetFish(m_data.lockFish, true)) {
+    // A fish past the end of its path is out of sight, and its bullets fly on as if it had gone.
+    if (const Fish* target = world.GetFish(m_data.lockFish, true); target && !target->IsParked()) {
         const Vec2 way = target->ScreenPosition() - view.Point(m_position);
         if (glm::length(way) >= kOnTarget) SetDirction(glm::normalize(way));
     } else {
