@@ -1,5 +1,7 @@
 #include "engine/scene/values.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 
 namespace tidehall {
@@ -13,6 +15,18 @@ std::vector<float> Numbers(std::string_view text) {
     }
     return numbers;
 }
+
+// As content authors know them from HTML colour texts; yellow is the pure one.
+constexpr std::pair<std::string_view, Color> kColorNames[] = {
+    {"red", Color::Rgb(0xFF0000)},        {"cyan", Color::Rgb(0x00FFFF)},      {"blue", Color::Rgb(0x0000FF)},
+    {"darkblue", Color::Rgb(0x0000A0)},   {"lightblue", Color::Rgb(0xADD8E6)}, {"purple", Color::Rgb(0x800080)},
+    {"yellow", Color::Rgb(0xFFFF00)},     {"lime", Color::Rgb(0x00FF00)},      {"fuchsia", Color::Rgb(0xFF00FF)},
+    {"white", Color::Rgb(0xFFFFFF)},      {"silver", Color::Rgb(0xC0C0C0)},    {"grey", Color{0.5f, 0.5f, 0.5f, 1}},
+    {"gray", Color{0.5f, 0.5f, 0.5f, 1}}, {"black", Color::Rgb(0x000000)},     {"orange", Color::Rgb(0xFFA500)},
+    {"brown", Color::Rgb(0xA52A2A)},      {"maroon", Color::Rgb(0x800000)},    {"green", Color::Rgb(0x008000)},
+    {"olive", Color::Rgb(0x808000)},      {"navy", Color::Rgb(0x000080)},      {"teal", Color::Rgb(0x008080)},
+    {"aqua", Color::Rgb(0x00FFFF)},       {"magenta", Color::Rgb(0xFF00FF)},
+};
 
 }  // namespace
 
@@ -68,9 +82,23 @@ bool ParseValue(std::string_view text, Rect& value) {
 }
 
 bool ParseValue(std::string_view text, Color& value) {
-    if (!text.starts_with('#')) return false;
-    std::string digits(text.substr(1));
-    if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};
+    if (!text.starts_with('#')) {
+        const auto named = std::ranges::find_if(kColorNames, [text](const auto& entry) {
+            return std::ranges::equal(text, entry.first, {}, [](char c) {
+                return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            });
+        });
+        if (named == std::end(kColorNames)) return false;
+        value = named->second;
+        return true;
+    }
+    const std::string_view written = text.substr(1);
+    std::string digits;
+    if (written.size() == 3 || written.size() == 4) {
+        for (const char digit : written) digits += {digit, digit};
+    } else {
+        digits = written;
+    }
     if (digits.size() == 6) digits += "FF";
     uint32_t rgba = 0;
     const char* end = digits.data() + digits.size();

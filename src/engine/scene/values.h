@@ -33,7 +33,7 @@ bool ParseValue(std::string_view text, Vec3& value);
 bool ParseValue(std::string_view text, Vec4& value);
 // "xMin yMin xMax yMax".
 bool ParseValue(std::string_view text, Rect& value);
-// "#RGB", "#RRGGBB" or "#RRGGBBAA".
+// "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA", or a name such as "red" in any case.
 bool ParseValue(std::string_view text, Color& value);
 // A picture's path; an empty text is no picture.
 bool ParseValue(std::string_view text, Sprite& value);

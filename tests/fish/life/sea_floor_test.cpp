@@ -1,7 +1,10 @@
+#include "fish/session/scene/sea_floor.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "fish/life/sea_fixture.h"
+#include "fish/session/scene/fish_scene_bg.h"
 #include "fish/session/scene/fish_scene_control.h"
+#include "fish/session/scene/horizontal_scene_bg_config.h"
 #include "fish/session/scene/scene_const.h"
 
 namespace tidehall {
@@ -82,6 +85,45 @@ TEST_F(SeaFloors, AnUnknownFloorChangesNothing) {
     EXPECT_THAT(Showing(), ElementsAre("lagoon"));
     EXPECT_EQ(control.CurrId(), 1);
     EXPECT_THAT(log.Errors(), ElementsAre("BackgroundData No:9"));
+}
+
+TEST_F(SeaFloors, ARowsColourTextsPaintTheFloorAndBadOnesKeepTheTemplates) {
+    // What the template gives, and what a row's text should make of the same text in both colours.
+    const Color light = Color::Rgb(0xCCFFFF, 0x40 / 255.f), floor = Color::Rgb(0xFFFFFF);
+    const std::pair<const char*, std::optional<Color>> cases[] = {
+        {"red", Color::Rgb(0xFF0000)},
+        {"Cyan", Color::Rgb(0x00FFFF)},
+        {"DARKBLUE", Color::Rgb(0x0000A0)},
+        {"lightblue", Color::Rgb(0xADD8E6)},
+        {"yellow", Color::Rgb(0xFFFF00)},
+        {"grey", Color{0.5f, 0.5f, 0.5f, 1}},
+        {"Gray", Color{0.5f, 0.5f, 0.5f, 1}},
+        {"magenta", Color::Rgb(0xFF00FF)},
+        {"orange", Color::Rgb(0xFFA500)},
+        {"black", Color::Rgb(0x000000)},
+        {"#F80", Color::Rgb(0xFF8800)},
+        {"#f80c", Color::Rgb(0xFF8800, 0xCC / 255.f)},
+        {"#123456", Color::Rgb(0x123456)},
+        {"#12345678", Color::Rgb(0x123456, 0x78 / 255.f)},
+        {"", std::nullopt},
+        {"#", std::nullopt},
+        {"F80", std::nullopt},
+        {"#12345", std::nullopt},
+        {"#1234567", std::nullopt},
+        {"#12G456", std::nullopt},
+        {"#+F80", std::nullopt},
+        {"reddish", std::nullopt},
+        {"dark blue", std::nullopt},
+    };
+    for (const auto& [text, painted] : cases) {
+        const Handle<FishSceneBg> background = FishSceneBg::LoadSceneBg(*parent, "lagoon", false);
+        ASSERT_TRUE(background);
+        background->LoadBgData({.id = 1, .kind = "lagoon", ._RimColor = text, ._MultColor = text});
+        const Material& material = background->GetNode().GetComponent<SeaFloor>()->GetMaterial();
+        EXPECT_EQ(material.GetColor(SeaFloor::kLightColor), painted.value_or(light)) << text;
+        EXPECT_EQ(material.GetColor(SeaFloor::kFloorColor), painted.value_or(floor)) << text;
+        background->UnLoad();
+    }
 }
 
 }  // namespace
