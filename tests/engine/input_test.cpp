@@ -42,5 +42,33 @@ TEST_F(InputQueue, KeysAndTextKeepTheirOrderAndEachBackHasItsFrame) {
     EXPECT_FALSE(input.WasPressed(Key::Back));
 }
 
+TEST_F(InputQueue, AKeyIsReleasedInItsOwnFrameOrInThatOfItsPress) {
+    Input& input = Input::Instance();
+    const auto seen = [&] {
+        Pass();
+        return fmt::format("{}{}{}", input.WasPressed(Key::Back) ? "down" : "",
+                           input.WasReleased(Key::Back) ? "up" : "", input.Keystrokes().size());
+    };
+    input.PressKey(Key::Back);
+    EXPECT_EQ(seen(), "down1");
+    EXPECT_EQ(seen(), "0");
+    input.ReleaseKey(Key::Back);
+    EXPECT_EQ(seen(), "up0");
+
+    for (int twice = 0; twice < 2; ++twice) {
+        input.PressKey(Key::Back);
+        input.ReleaseKey(Key::Back);
+    }
+    input.ReleaseKey(Key::Enter);
+    input.ReleaseKey(Key::Enter);
+    EXPECT_EQ(seen(), "downup1");
+    EXPECT_EQ(seen(), "downup1");
+    EXPECT_TRUE(input.WasReleased(Key::Enter));
+    EXPECT_EQ(seen(), "0");
+    EXPECT_TRUE(input.WasReleased(Key::Enter));
+    EXPECT_EQ(seen(), "0");
+    EXPECT_FALSE(input.WasReleased(Key::Enter));
+}
+
 }  // namespace
 }  // namespace tidehall

@@ -293,6 +293,19 @@ void Harness::Drag(std::string_view path, Vec2 by, Where where) {
 void Harness::Press(Key key) {
     Start();
     Input::Instance().PressKey(key);
+    Input::Instance().ReleaseKey(key);
+    Frame();
+}
+
+void Harness::KeyDown(Key key) {
+    Start();
+    Input::Instance().PressKey(key);
+    Frame();
+}
+
+void Harness::KeyUp(Key key) {
+    Start();
+    Input::Instance().ReleaseKey(key);
     Frame();
 }
 

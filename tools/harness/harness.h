@@ -72,7 +72,11 @@ public:
     void Touch(Vec2 point, double seconds = 0);
     void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
     void Drag(std::string_view path, Vec2 by, Where where = Where::current());
+    // Down and up in one frame.
     void Press(Key key);
+    // Each takes a frame, so that a key can be held in between.
+    void KeyDown(Key key);
+    void KeyUp(Key key);
     // Shows any template on top of the canvas.
     Node& Open(const std::string& path, Where where = Where::current());
 

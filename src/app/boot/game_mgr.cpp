@@ -82,7 +82,7 @@ void GameMgr::ApplyStoredSettings() {
 void GameMgr::Update() {
     TCPClientMgr::Instance().Update();
     Timer::Update();
-    if (Input::Instance().WasPressed(Key::Back)) AskToQuit();
+    if (Input::Instance().WasReleased(Key::Back)) AskToQuit();
 }
 
 void GameMgr::LoginOut() {

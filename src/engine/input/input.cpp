@@ -12,6 +12,10 @@ bool Input::WasPressed(Key key) const {
     return std::any_of(m_keystrokes.begin(), m_keystrokes.end(), [key](const Keystroke& k) { return k.key == key; });
 }
 
+bool Input::WasReleased(Key key) const {
+    return std::find(m_released.begin(), m_released.end(), key) != m_released.end();
+}
+
 void Input::EndTextEntry() {
     m_textEntry.reset();
     m_composition.clear();
@@ -37,6 +41,10 @@ void Input::PressKey(Key key) {
     m_queue.push_back({.kind = Event::Kind::Keystroke, .keystroke = {key}});
 }
 
+void Input::ReleaseKey(Key key) {
+    m_queue.push_back({.kind = Event::Kind::KeyUp, .keystroke = {key}});
+}
+
 void Input::TypeText(std::string text) {
     m_queue.push_back({.kind = Event::Kind::Keystroke, .keystroke = {.text = std::move(text)}});
 }
@@ -52,6 +60,7 @@ void Input::BeginFrame() {
         finger.delta = Vec2(0);
     }
     m_keystrokes.clear();
+    m_released.clear();
     m_wheel = Vec2(0);
 
     auto next = m_queue.begin();
@@ -68,6 +77,11 @@ bool Input::Apply(Event& event) {
             if (event.keystroke.key == Key::Back && WasPressed(Key::Back)) return false;
             if (!event.keystroke.key) m_composition.clear();
             m_keystrokes.push_back(std::move(event.keystroke));
+            return true;
+        case Event::Kind::KeyUp:
+            // Nor can WasReleased, so a second release of a key waits for the next frame.
+            if (WasReleased(*event.keystroke.key)) return false;
+            m_released.push_back(*event.keystroke.key);
             return true;
         default: return ApplyToFinger(event);
     }

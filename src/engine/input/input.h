@@ -47,6 +47,8 @@ public:
     // Notches in this frame; y is positive away from the player.
     Vec2 Wheel() const { return m_wheel; }
     bool WasPressed(Key key) const;
+    // A key may be pressed and released in one frame.
+    bool WasReleased(Key key) const;
     // This frame's, in order.
     std::span<const Keystroke> Keystrokes() const { return m_keystrokes; }
     // What the input method is still putting together.
@@ -65,12 +67,13 @@ public:
     void LiftFinger(Vec2 position, int id = 0);
     void TurnWheel(Vec2 notches);
     void PressKey(Key key);
+    void ReleaseKey(Key key);
     void TypeText(std::string text);
     void Compose(std::string text);
 
 private:
     struct Event {
-        enum class Kind { Press, Move, Lift, Wheel, Keystroke, Compose } kind;
+        enum class Kind { Press, Move, Lift, Wheel, Keystroke, KeyUp, Compose } kind;
         Vec2 position{0};
         int finger = 0;
         Keystroke keystroke;
@@ -85,6 +88,7 @@ private:
     std::vector<Event> m_queue;
     std::vector<Finger> m_fingers;
     std::vector<Keystroke> m_keystrokes;
+    std::vector<Key> m_released;
     std::string m_composition;
     std::optional<Rect> m_textEntry;
     Vec2 m_pointer{0};

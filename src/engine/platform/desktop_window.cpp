@@ -13,9 +13,9 @@ constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 constexpr int kMouseFinger = 0;
 
-std::optional<Key> KeyFor(const SDL_Keysym& pressed) {
-    if (pressed.mod & KMOD_CTRL) {
-        switch (pressed.sym) {
+std::optional<Key> KeyFor(const SDL_Keysym& keysym) {
+    if (keysym.mod & KMOD_CTRL) {
+        switch (keysym.sym) {
             case SDLK_a: return Key::SelectAll;
             case SDLK_c: return Key::Copy;
             case SDLK_x: return Key::Cut;
@@ -23,7 +23,7 @@ std::optional<Key> KeyFor(const SDL_Keysym& pressed) {
             default: break;
         }
     }
-    switch (pressed.sym) {
+    switch (keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::Back;
         case SDLK_RETURN:
@@ -135,6 +135,9 @@ void DesktopWindow::Dispatch(const SDL_Event& event) {
             if (const auto key = KeyFor(event.key.keysym); key && !(key == Key::Back && event.key.repeat)) {
                 input.PressKey(*key);
             }
+            break;
+        case SDL_KEYUP:
+            if (const auto key = KeyFor(event.key.keysym)) input.ReleaseKey(*key);
             break;
         default: break;
     }

@@ -190,5 +190,19 @@ TEST_F(Login, BackAsksOnceAndQuits) {
     EXPECT_TRUE(HasQuit());
 }
 
+TEST_F(Login, BackAsksOnlyOnceItIsReleased) {
+    Wait("UILogin");
+    KeyDown(Key::Back);
+    Pass(1);
+    EXPECT_FALSE(Sees("是否退出游戏"));
+    KeyUp(Key::Back);
+    See("是否退出游戏");
+    KeyDown(Key::Back);
+    Pass(0.5);
+    KeyUp(Key::Back);
+    Pass(0.5);
+    EXPECT_EQ(Count("UIMessageBox"), 1);
+}
+
 }  // namespace
 }  // namespace tidehall
