@@ -48,6 +48,9 @@ TEST_F(Niuniu, RoundsAreBetRepeatedAndPaidAsShown) {
     See("Areas/2/userScore", "2,000");
     Pass(8);
     Shot("niuniu-betting");
+    // Each chip lies at an angle of its own.
+    const auto [turned, shown] = TurnedChips();
+    EXPECT_GT(turned, shown / 2);
 
     Table().nextDeal = kDeal;
     See("结算时间");

@@ -14,8 +14,8 @@ class TableJourney : public HallJourney {
 protected:
     // Small enough to be shown in full, so that the text can be held against the ledger.
     static constexpr int64_t kGold = 500'000;
-    static constexpr const char* kGoldLabel =
-        Kind == ERoomStateIng::HLZZ || Kind == ERoomStateIng::TenThirty ? "mm_Gold" : "userGold";
+    static constexpr bool kBankerTable = Kind == ERoomStateIng::HLZZ || Kind == ERoomStateIng::TenThirty;
+    static constexpr const char* kGoldLabel = kBankerTable ? "mm_Gold" : "userGold";
 
     void SitDown(int64_t gold = kGold) {
         Me().SetBalance(practice::Asset::Gold, gold);
@@ -76,6 +76,18 @@ protected:
     }
 
     int LyingChips() { return Find<UIMnniGoldlistView>("goldaslIstViewCode").LyingCount(); }
+
+    // The chips in play that are not upright, and all of them.
+    std::pair<int, int> TurnedChips() {
+        int turned = 0, shown = 0;
+        const Node& view = Find<UIMnniGoldlistView>(kBankerTable ? "coins" : "goldaslIstViewCode").GetNode();
+        for (const auto& chip : view.Children()) {
+            if (!chip->IsActive()) continue;
+            ++shown;
+            if (std::abs(chip->Angle()) > 0.01f) ++turned;
+        }
+        return {turned, shown};
+    }
 
     void ExpectGold(int64_t gold, Where where = Where::current()) {
         const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "ExpectGold");
