@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <cmath>
+
+#include "base/random.h"
 #include "engine/scene_fixture.h"
 #include "engine/ui/fade_group.h"
 #include "engine/ui/text.h"
@@ -117,6 +120,48 @@ TEST_F(TableParts, ChipsLandInTheirAreaAndReturnToThePool) {
     Pass(3);
     EXPECT_EQ(shownIn(area), 0);
     EXPECT_EQ(chips->GetNode().ChildCount(), made);
+}
+
+// The hundred-player tables turn each chip as it is laid, drawing the angle before the landing point; the banker
+// tables fly theirs upright.
+TEST_F(TableParts, OnlyTheHundredPlayerTablesTurnTheirChips) {
+    Node& table = *Make(R"(<Node><Node name="head" pos="-500 0"/><Node name="box" pos="200 100" size="100 40"/>
+                          <ChipFlights name="turned" groupRect="box"/>
+                          <ChipFlights name="upright" groupRect="box" landing="30 30" turn="false"/></Node>)");
+    const Node& head = *table.Find("head");
+    const auto angles = [](const UIMnniGoldlistView& chips) {
+        std::vector<float> seen;
+        for (const auto& chip : chips.GetNode().Children()) {
+            if (chip->IsActive()) seen.push_back(std::fmod(chip->Angle() + 360, 360.f));
+        }
+        return seen;
+    };
+
+    const Handle<UIMnniGoldlistView> turned = table.Search<UIMnniGoldlistView>("turned");
+    Random::Shared().Seed(41);
+    Random draws(41);
+    std::vector<float> expected;
+    std::vector<Vec2> landings;
+    for (int i = 0; i < 4; ++i) {
+        turned->AddGoldAnim(head, 0);
+        expected.push_back(draws.Range(0.f, 360.f));
+        const float x = draws.Range(150.f, 250.f);
+        landings.emplace_back(x, draws.Range(80.f, 120.f));
+    }
+    Pass(0.6f);
+    const std::vector<float> seen = angles(*turned);
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_NEAR(seen[i], expected[i], 0.01f) << i;
+        EXPECT_NEAR(glm::distance(Vec2(turned->GetNode().Children()[i + 1]->LocalPosition()), landings[i]), 0, 0.01f);
+    }
+
+    const Handle<UIMnniGoldlistView> upright = table.Search<UIMnniGoldlistView>("upright");
+    for (int i = 0; i < 4; ++i) upright->AddGoldAnim(head, 0, 0.2f);
+    Pass(0.1f);
+    EXPECT_EQ(angles(*upright), std::vector<float>(4, 0.f));
+    Pass(0.6f);
+    EXPECT_EQ(angles(*upright), std::vector<float>(4, 0.f));
 }
 
 // The banker tables keep their chips near the middle of each area, at whole-unit offsets, whatever its box.

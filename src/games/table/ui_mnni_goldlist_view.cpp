@@ -21,7 +21,7 @@ constexpr int64_t kDenominations[] = {100, 1'000, 10'000, 100'000, 1'000'000, 5'
 
 }  // namespace
 
-DEFINE_COMPONENT(UIMnniGoldlistView, Component, m_groupRect, m_landing, m_goldObj, m_placeSound)
+DEFINE_COMPONENT(UIMnniGoldlistView, Component, m_groupRect, m_landing, m_turn, m_goldObj, m_placeSound)
 
 Sprite UIMnniGoldlistView::LookOf(int64_t amount) {
     int64_t shown = kDenominations[0];
@@ -39,7 +39,7 @@ void UIMnniGoldlistView::AddGoldAnim(const Node& start, int area, float delay, c
     chip->SetSprite(look ? look : m_goldObj->GetSprite());
     Node& node = chip->GetNode();
     node.SetAsLastSibling();
-    node.SetAngle(Random::Shared().Range(0.f, 360.f));
+    node.SetAngle(m_turn ? Random::Shared().Range(0.f, 360.f) : 0);
     node.SetLocalPosition(Vec3(PlaceOf(start), 0));
     node.SetActive(true);
     m_goldList.push_back(chip);

@@ -44,6 +44,8 @@ private:
     // Where set, chips land at whole-unit offsets from an area's middle, from -x to x - 1 and -y to y - 1, instead
     // of anywhere in its box.
     Vec2 m_landing{0};
+    // The hundred-player tables lay each chip at a random angle; the banker tables fly theirs upright.
+    bool m_turn = true;
     Handle<Image> m_goldObj;
     ClipName m_placeSound{AudioConfig::XiaZhu};
 

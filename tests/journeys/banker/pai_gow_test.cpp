@@ -32,6 +32,10 @@ TEST_F(PaiGow, ARoundIsPlayedOutAndPaidAndItsBetsCanBeRepeated) {
     EXPECT_EQ(TextOf("mm_Gold"), GameUtils::MoneyGetStr(kGold - 12'100));
     EXPECT_FALSE(CanClick("chips4"));
     Shot("UIGameHLZZ-betting", 7);
+    // The coins fly and lie upright.
+    const auto [turned, shown] = TurnedChips();
+    EXPECT_EQ(turned, 0);
+    EXPECT_GT(shown, 0);
 
     Table().nextDeal = kDeal;
     SkipToEnd();

@@ -39,6 +39,10 @@ TEST_F(TenAndAHalf, HandsThatStopBustAndReachFiveCardsArePaid) {
     Shot("UIGameSDB-free");
     SkipToBetting();
     Shot("UIGameSDB-betting", 6);
+    // The coins fly and lie upright.
+    const auto [turned, shown] = TurnedChips();
+    EXPECT_EQ(turned, 0);
+    EXPECT_GT(shown, 0);
     PlayHand({0x14, 0x25});
     Shot("UIGameSDB-drawing", 2);
     Click("tingpai");

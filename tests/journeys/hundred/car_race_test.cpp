@@ -98,6 +98,7 @@ TEST_F(CarRace, ASeatCountsTheOwnBetsOnceUntilItIsLeft) {
     Click("Areas/5");
     See("Areas/5/userScore", "4,000,000");
     EXPECT_EQ(seat.PlaceJettonScore(), 0);
+    EmptyASeatTwice();
 }
 
 TEST_F(CarRace, ABetIsRefusedAndThePlayerBanksAndStepsDown) {

@@ -1,4 +1,3 @@
-#include "engine/ui/fade_group.h"
 #include "framework/audio/audio_mgr.h"
 #include "journeys/hundred/table_journey.h"
 #include "practice/games/niuniu_table.h"
@@ -48,6 +47,9 @@ TEST_F(Niuniu, RoundsAreBetRepeatedAndPaidAsShown) {
     See("Areas/2/userScore", "2,000");
     Pass(8);
     Shot("niuniu-betting");
+    // Each chip lies at an angle of its own.
+    const auto [turned, shown] = TurnedChips();
+    EXPECT_GT(turned, shown / 2);
 
     Table().nextDeal = kDeal;
     See("结算时间");
@@ -181,15 +183,13 @@ TEST_F(Niuniu, OddMessagesAndARoundWithoutABankerDoNoHarm) {
     }
     Push(SUB_S_OCCUPYSEAT, CMD_S_OccupySeat_result{.cbOccupySeatIndex = 6});
     // A taken seat hides its empty picture; a seat left empty drops its player at once and shows it again slowly.
-    const auto seatAlphas = [this] {
-        return std::pair(Find<FadeGroup>("Chair0/chariBTImage").Alpha(), Find<FadeGroup>("Chair0/occupant").Alpha());
-    };
-    EXPECT_EQ(seatAlphas(), std::pair(0.f, 1.f));
+    EXPECT_EQ(SeatAlphas(0), std::pair(0.f, 1.f));
     Push(SUB_S_UPDATE_OCCUPYSEAT, CMD_S_UpdateOccupySeat{.wOccupySeatChairIDArray = {99, 99, 99, 99, 99, 99}});
-    EXPECT_LT(seatAlphas().first, 0.5f);
-    EXPECT_EQ(seatAlphas().second, 0);
+    EXPECT_LT(SeatAlphas(0).first, 0.5f);
+    EXPECT_EQ(SeatAlphas(0).second, 0);
     Pass(0.5);
-    EXPECT_EQ(seatAlphas(), std::pair(1.f, 0.f));
+    EXPECT_EQ(SeatAlphas(0), std::pair(1.f, 0.f));
+    EmptyASeatTwice();
     Push(SUB_S_CHANGE_BANKER, CMD_S_ChangeBanker{.wBankerUser = INVALID_CHAIR});
     EXPECT_EQ(TextOf("bankerName"), "无人坐庄");
     EXPECT_TRUE(Has("headRoot"));

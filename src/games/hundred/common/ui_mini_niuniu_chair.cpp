@@ -18,10 +18,12 @@ constexpr float kLeaveTime = 0.5f;
 DEFINE_COMPONENT(UIMiniNiuniuChair, Component, m_chariBTImage, m_occupant, m_heads, m_playerName, m_sitTime,
                  OnClickEvent)
 
-// An occupant who has left the room already reads as nobody, so emptying never takes the short cut.
+// An occupant who has left the room already reads as nobody, so whether the seat is taken is kept apart: such a
+// seat is still emptied, while one that was empty already is left as it is.
 void UIMiniNiuniuChair::SetPlayer(const Handle<MiniNiuNiuPlayer>& player) {
-    if (player && player == m_player) return;
+    if (player ? player == m_player : !m_taken) return;
     m_player = player;
+    m_taken = static_cast<bool>(player);
     Tween::StopAll(m_occupant.Get());
     Tween::StopAll(m_chariBTImage.Get());
     if (player) {

@@ -15,7 +15,7 @@ class UIMiniNiuniuChair : public Component {
 
 public:
     const Handle<MiniNiuNiuPlayer>& Player() const { return m_player; }
-    // Nobody empties the seat.
+    // Nobody empties the seat; a seat that is empty already stays as it is.
     void SetPlayer(const Handle<MiniNiuNiuPlayer>& player);
     // A new round begins.
     virtual void ClearJettonScore() {}
@@ -33,6 +33,7 @@ private:
     float m_sitTime = 1.5f;
 
     Handle<MiniNiuNiuPlayer> m_player;
+    bool m_taken = false;
 };
 
 }  // namespace tidehall
