@@ -102,8 +102,8 @@ void PostOffice::Deliver(Account& account, const Letter& letter, int64_t seconds
                                      .SwapDiamond = letter.diamonds,
                                      .SwapHuaFei = letter.phoneCredit,
                                      .CollectDate = static_cast<uint32_t>(Clock::Current().UnixSeconds() - secondsAgo)};
-    // The game's own mail names its sender in the guild field and leaves the nick name empty.
-    (letter.senderId != 0 ? row.NickName : row.GuildName).AssignClipped(letter.sender);
+    row.GuildName.AssignClipped(letter.sender);
+    row.NickName.AssignClipped(letter.sender);
     MailsOf(account).push_back({row, letter.text});
 }
 

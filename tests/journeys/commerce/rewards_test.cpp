@@ -3,6 +3,7 @@
 #include "net/protocol/records/exchange.h"
 #include "net/protocol/records/fish_play.h"
 #include "net/protocol/records/lucky_draw.h"
+#include "net/protocol/records/mail.h"
 #include "practice/commerce/post_office.h"
 #include "practice/commerce/redeem_codes.h"
 
@@ -88,10 +89,6 @@ TEST_F(Rewards, MailIsTakenOneByOneOrAllAtOnceAndThenDeleted) {
     See("UIEmailMessage", "见面礼");
     EXPECT_EQ(Hall().CountRequests(MDM_GP_USER_SERVICE, SUB_GP_MAIL_QUERYDETAIL), 2u);
     Click("UIEmailMessage/CloseBtn");
-    // The game's own mail is signed as in its row.
-    Click("UILEmail/mail#1");
-    See("UIEmailMessage/SendName", "排行榜奖励");
-    Click("UIEmailMessage/CloseBtn");
 
     // So many that the list takes two messages.
     for (int i = 0; i < 120; ++i) Server().Get<practice::PostOffice>().Deliver(Me(), {.gold = 100});
@@ -105,6 +102,32 @@ TEST_F(Rewards, MailIsTakenOneByOneOrAllAtOnceAndThenDeleted) {
     Wait("UILEmail/nothingImage");
     Shot("UILEmail_empty");
     LeaveBy("UILEmail/back");
+}
+
+// The row of a mail without a sending player shows the guild field; the open mail shows the nick name field for every
+// mail.
+TEST_F(Rewards, TheOpenMailNamesItsSenderByTheNickName) {
+    CMD_GP_QueryMail_return list;
+    CMD_GP_QueryMailChild_return& mail = list.cmdMailList.emplace_back();
+    mail.Recordid = 7;
+    mail.CollectDate = 1'766'570'400;
+    mail.GuildName.AssignClipped("排行榜奖励");
+    mail.NickName.AssignClipped("海底世界");
+    Owner test;
+    Hall().Intercept(&test, MDM_GP_USER_SERVICE, SUB_GP_MAIL_QUERY, [list](practice::Session& session) {
+        session.Send(MDM_GP_USER_SERVICE, SUB_GP_MAIL_QUERY_RETURN_finish, list);
+    });
+    Hall().Intercept(&test, MDM_GP_USER_SERVICE, SUB_GP_MAIL_QUERYDETAIL,
+                     [](practice::Session& session, const CMD_GP_QueryMailDetail& request) {
+                         session.Send(
+                             MDM_GP_USER_SERVICE, SUB_GP_MAIL_QUERYDETAIL_RETURN,
+                             CMD_GP_QueryMailDetail_return{.bType = request.bType, .Recordid = request.Recordid});
+                     });
+    LogIn();
+    Click("UIHall/mail");
+    See("UILEmail/mail#0/Name", "排行榜奖励");
+    Click("UILEmail/mail#0");
+    See("UIEmailMessage/SendName", "海底世界");
 }
 
 TEST_F(Rewards, DrawStopsOnThePrizeThatItAwards) {

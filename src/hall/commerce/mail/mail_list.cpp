@@ -25,10 +25,6 @@ void AddTo(std::vector<GoodsData>& sums, const GoodsData& goods) {
 
 }  // namespace
 
-std::string SenderName(const MailRow& mail) {
-    return mail.SourceUserID != 0 ? mail.NickName.ToString() : mail.GuildName.ToString();
-}
-
 std::vector<GoodsData> Attachments(const MailRow& mail) {
     using enum GoodsType;
     return GoodsPresent(

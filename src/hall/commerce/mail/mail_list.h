@@ -1,7 +1,6 @@
 // The player's mails in the order in which they are shown, and what can be done with them.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "app/account/goods.h"
@@ -10,9 +9,6 @@
 namespace tidehall {
 
 using MailRow = CMD_GP_QueryMailChild_return;
-
-// The player who sent it, or for a mail from the game the name it goes by.
-std::string SenderName(const MailRow& mail);
 
 // Gold, diamonds, torpedoes and phone credit: those of which there is some.
 std::vector<GoodsData> Attachments(const MailRow& mail);

@@ -15,7 +15,8 @@ DEFINE_COMPONENT(UIEmialMessage, UIPopUp, m_SendName, m_Time, m_Introduce, m_con
 void UIEmialMessage::SetData(const MailRow& mail, const std::string& text) {
     if (std::exchange(m_emailID, mail.Recordid) == mail.Recordid) return;
     const DateTime sent = DateTime::LocalAt(mail.CollectDate);
-    m_SendName->SetText(SenderName(mail));
+    // The nick name field for every mail, the game's own mail too.
+    m_SendName->SetText(mail.NickName.ToString());
     m_Time->SetText(sent.DateText() + "      " + sent.TimeText());
     m_Introduce->SetText(text);
 

@@ -38,7 +38,7 @@ void UIEmailItem::OnRenderer() {
     const bool fromPlayer = mail.SourceUserID != 0;
     SpriteMgr::Set(m_BackGround, FlagPicture("bg_", mail.Lookflag));
     SpriteMgr::SetNative(m_type_img, FlagPicture(fromPlayer ? "typebox_" : "type_", mail.wState));
-    m_Name->SetText(SenderName(mail));
+    m_Name->SetText(fromPlayer ? mail.NickName.ToString() : mail.GuildName.ToString());
     m_active_Text->SetActive(fromPlayer);
     m_ID->SetActive(fromPlayer);
     m_ID->SetText("ID:" + std::to_string(mail.SourceUserID));
