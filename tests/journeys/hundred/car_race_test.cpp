@@ -32,6 +32,8 @@ TEST_F(CarRace, RoundsAreBetRepeatedAndBookedOnce) {
     Click("Areas/0");
     Click("Areas/7");
     See("Areas/7/userScore", "1,000");
+    // Each bet is logged as area/amount before it goes out.
+    EXPECT_TRUE(Logged("7/1000"));
     Pass(8);
     Shot("car-betting");
 
@@ -52,6 +54,7 @@ TEST_F(CarRace, RoundsAreBetRepeatedAndBookedOnce) {
 
     Click("continueDownBet");
     See("Areas/0/userScore", "1,000");
+    EXPECT_TRUE(Logged("0/0"));
     Table().nextSlot = 6;
     SkipToEnd();
     See("ownLine", "-2000");

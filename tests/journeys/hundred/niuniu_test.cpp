@@ -45,6 +45,8 @@ TEST_F(Niuniu, RoundsAreBetRepeatedAndPaidAsShown) {
     Click("PledgeIndex1");
     for (const char* area : {"Areas/2", "Areas/2", "Areas/3"}) Click(area);
     See("Areas/2/userScore", "2,000");
+    // Unlike the car race, niuniu sends its bets without a log line.
+    EXPECT_FALSE(Logged("2/1000"));
     Pass(8);
     Shot("niuniu-betting");
     // Each chip lies at an angle of its own.
@@ -68,6 +70,7 @@ TEST_F(Niuniu, RoundsAreBetRepeatedAndPaidAsShown) {
 
     Click("YaZhuButton");
     See("Areas/2/userScore", "2,000");
+    EXPECT_FALSE(Logged("0/0"));
     See("Areas/3/userScore", "1,000");
     Table().nextDeal = Hands{kDeal[4], kDeal[0], kDeal[1], kDeal[2], kDeal[3]};
     SkipToEnd();

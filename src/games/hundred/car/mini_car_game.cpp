@@ -28,6 +28,7 @@ constexpr HundredRules kRules{
     .chips = kChips,
     .chipCover = 1,
     .refusals = kRefusals,
+    .logsBets = true,
 };
 
 }  // namespace

@@ -170,7 +170,7 @@ void HundredGame::RepeatJetton() const {
 }
 
 void HundredGame::SendJetton(const CMD_C_PlaceJetton& bet) const {
-    Log::Info("{}/{}", bet.cbJettonArea, bet.lJettonScore);
+    if (m_rules.logsBets) Log::Info("{}/{}", bet.cbJettonArea, bet.lJettonScore);
     Send(SocketType_Room, MDM_GF_GAME, SUB_C_PLACE_JETTON, bet, Hint::Yes);
 }
 

@@ -27,6 +27,8 @@ struct HundredRules {
     // A chip can be used while the free gold is this many times its value.
     int chipCover;
     std::span<const BetRefusal> refusals;
+    // The car race logs each bet as area/amount before it goes out; niuniu sends them without a word.
+    bool logsBets = false;
 };
 
 class HundredGame : public BettingGame {
