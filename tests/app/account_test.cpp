@@ -87,7 +87,6 @@ TEST_F(AccountTest, NewPlayerTasksKeepTheirFirstRecord) {
 }
 
 TEST_F(AccountTest, LogoutForgetsTheAccountAndLateAnswersChangeNothing) {
-    EXPECT_THAT(user.guideList, testing::Each(u'0')) << "the first query of the tutorial's progress";
     LogOn();
     user.Check_AddDiamond(9);
     user.OnQuestDataUpdate({.quests_ = {{.quest_id_ = 20001, .state_ = kQS_Doing}}});

@@ -112,6 +112,35 @@ TEST_F(Avatars, FailuresAndOtherSchemesLeaveTheDefaultHead) {
     EXPECT_FALSE(log.Contains("shut is not texture"));
 }
 
+TEST_F(Avatars, AnAddressHoldingThePlainSchemeIsFetchedTrimmed) {
+    struct Case {
+        std::string url;
+        bool defaultAtOnce;  // else it is fetched, or refused by the downloader without an answer
+        bool avatar;
+        int fetches;
+    };
+    const std::string secure = "https" + site.substr(4);
+    for (const auto& [url, defaultAtOnce, avatar, expectedFetches] : {
+             Case{" " + site + "/a.png", false, true, 1},
+             Case{site + "/b.png\t ", false, true, 1},
+             Case{secure + "/c.png", true, false, 0},
+             Case{"ftp://127.0.0.1/d.png", true, false, 0},
+             Case{"x" + site + "/e.png", false, false, 0},
+         }) {
+        Owner listener;
+        std::vector<Sprite> answers;
+        HeadTool::Instance().OnFinsh.Add(&listener, [&](const std::string& answered, const Sprite& head) {
+            if (answered == url) answers.push_back(head);
+        });
+        const int before = fetches;
+        HeadTool::Load(url);
+        EXPECT_EQ(answers.size() == 1 && answers[0] == HeadTool::DefaultHead(), defaultAtOnce) << url;
+        Finish();
+        EXPECT_EQ(answers.size() == 1 && answers[0] != HeadTool::DefaultHead(), avatar) << url;
+        EXPECT_EQ(fetches - before, expectedFetches) << url;
+    }
+}
+
 TEST_F(Avatars, AnAddressCannotLeadOutOfTheCache) {
     EXPECT_TRUE(ShowsAvatar(site + "/../../../escaped.png"));
     EXPECT_TRUE(std::filesystem::is_empty(folder / ""));

@@ -121,12 +121,9 @@ public:
     // The new-player tasks with something left to do or claim. Only their panel changes or removes an entry.
     QuestTable newTaskDic;
     bool haveQuestData = false;
-    // '1' for each tutorial step that is done and '0' for the others, also before the hall has told which.
-    std::array<char16_t, 20> guideList = [] {
-        std::array<char16_t, 20> noneDone{};
-        noneDone.fill(u'0');
-        return noneDone;
-    }();
+    // '1' for each tutorial step that is done and '0' for the others. Every character is 0 until the hall first
+    // answers, and the first query sends them so.
+    std::array<char16_t, 20> guideList{};
 
     // The quest's id, its previous state (-1 when it is new) and its new state.
     CallbackList<int, int, int> OnQuestStateUpdate;

@@ -70,7 +70,7 @@ void HeadTool::Init() {
 void HeadTool::Load(std::string_view address) {
     HeadTool& self = Instance();
     const std::string url = CleanUrl(address);
-    if (!url.starts_with(kScheme)) return self.Announce(url, DefaultHead());
+    if (url.find(kScheme) == std::string::npos) return self.Announce(url, DefaultHead());
     if (const auto known = self.m_heads.find(url); known != self.m_heads.end())
         return self.Announce(url, known->second);
     if (!self.m_loading.insert(url).second) return;

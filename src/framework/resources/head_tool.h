@@ -19,7 +19,8 @@ namespace tidehall {
 class Image;
 struct HttpResponse;
 
-// A URL ends at its first zero. One that does not begin "http://" gets the default head.
+// A URL ends at its first zero. One that does not contain "http://" gets the default head; the others are fetched
+// without the white space around them.
 // Pictures that have been read or downloaded are decoded a few in each frame, from the next frame's start on, so that
 // a window full of heads neither waits for them nor holds up a frame.
 class HeadTool : public Singletion<HeadTool> {

@@ -9,6 +9,7 @@
 #include "journeys/hall_journey.h"
 #include "main/practice_host.h"
 #include "net/protocol/records/logon.h"
+#include "net/protocol/records/quest.h"
 #include "net/transport/tcp_client_mgr.h"
 #include "practice/web/web_site.h"
 
@@ -91,6 +92,30 @@ TEST_F(Login, AfterALogoutTheWindowWaitsButTheNextStartDoesNot) {
     Restart();
     WaitForHall();
     EXPECT_EQ(Logons(SUB_GP_LOGON_ACCOUNTS), 1u);
+}
+
+// Before its first answer the client holds no tutorial step at all; after a logout it holds every step as not done.
+TEST_F(Login, TheTutorialQueryTellsTheHallWhetherItFollowsALogout) {
+    const auto stepsAsked = [this] {
+        std::vector<Bytes> steps;
+        for (const PacketInfo& request : Server().Hall().Requests()) {
+            if (request.Key() != MessageKey(MDM_GP_CUSTOM, SUB_GP_GreenHand_Request)) continue;
+            EXPECT_EQ(request.data.size(), kWireSize<CMD_GP_GreenHand_Message>);
+            // The user id comes first.
+            steps.emplace_back(request.data.begin() + 4, request.data.end());
+        }
+        return steps;
+    };
+    const Bytes noneWritten(40, 0);
+    Bytes noneDone;
+    for (int step = 0; step < 20; ++step) noneDone.insert(noneDone.end(), {'0', 0});
+
+    LogIn();
+    // The hall answers the query of zeros like any other.
+    Until([this] { return UserData::Instance().guideList == Me().guide; });
+    GameMgr::Instance().LoginOut();
+    LogIn();
+    EXPECT_THAT(stepsAsked(), testing::ElementsAre(noneWritten, noneDone));
 }
 
 TEST_F(Login, AnAccountIsRegisteredAndOnlyItsDigestIsKept) {
