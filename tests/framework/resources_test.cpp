@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/assets/assets.h"
 #include "engine/platform/http.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -175,6 +176,8 @@ TEST_F(FrameworkTest, TablesAreSharedOutliveClearingAndFailAsAWhole) {
 
     const auto row = PhoneModel::GetPhoneModelByID(1);
     EXPECT_EQ(PhoneModel::GetPhoneModelByID(1), row);
+    Assets::Instance().Reload();
+    EXPECT_EQ(PhoneModel::GetPhoneModelByID(1), row) << "a hot update leaves the tables read until the logout";
     ConfigManager::Clear();
     EXPECT_NE(PhoneModel::GetPhoneModelByID(1), row);
     Device::Instance().model = row->Mode_;

@@ -25,10 +25,6 @@ std::shared_ptr<const void> DownConfig(const std::string& name, auto convert) {
 
 }  // namespace
 
-void ConfigManager::Init() {
-    Assets::Instance().OnReload.Add(this, &ConfigManager::Clear);
-}
-
 std::shared_ptr<const void> ConfigManager::Table(const std::string& name, std::type_index type, Convert convert) {
     if (const auto found = m_tables.find(name); found != m_tables.end()) {
         if (found->second.type == type) return found->second.table;

@@ -76,6 +76,7 @@ public:
         return nullptr;
     }
 
+    // At logout only: a hot update leaves the tables already read as they were, so one login sees one version.
     static void Clear() { Instance().m_tables.clear(); }
 
 private:
@@ -85,7 +86,6 @@ private:
         std::shared_ptr<const void> table;
     };
 
-    void Init() override;
     std::shared_ptr<const void> Table(const std::string& name, std::type_index type, Convert convert);
 
     std::map<std::string, Entry> m_tables;
