@@ -8,12 +8,14 @@
 #include "fish/session/scene/scene_const.h"
 #include "fish/session/tables/gun_config.h"
 #include "fish/session/tides/fish_tide_config.h"
+#include "fish/session/views/world_effects.h"
 
 namespace tidehall {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 class Authoring : public SeaTest {
 protected:
@@ -186,6 +188,43 @@ TEST_F(Authoring, ThePreviewRunsSinglesSchoolsAndATideOfTheShippedScene) {
     preview->AddFishTide();
     Pass(10);
     EXPECT_GT(swimming(), 20);
+}
+
+TEST_F(Authoring, ThePreviewGivesEveryStreamOfATideFiftyFish) {
+    const Handle<Node> scene = Templates::Instance().Load(kAuthoringScene);
+    ASSERT_TRUE(GameSimulation::StroeCfg(*scene));
+    const auto preview = Make("<GameSimulation/>")->GetComponent<GameSimulation>();
+    // Its throne is laid out for the one boss of the tide, and its other streams for fewer than 50.
+    preview->fti = scene->Search<FishTideInfo>("Whirlpool");
+    const std::vector<FishTideItem*> streams = preview->fti->Items();
+    ASSERT_EQ(streams.size(), 5u);
+    ASSERT_EQ(streams[4]->count, 1);
+
+    preview->SetFishWithFishTide();
+    ASSERT_EQ(preview->CreatItems.size(), streams.size());
+    for (size_t i = 0; i < streams.size(); ++i) {
+        const CreatItemGS& line = preview->CreatItems[i];
+        EXPECT_EQ(line.f, streams[i]->fishKind) << i;
+        EXPECT_EQ(line.p, streams[i]->path) << i;
+        EXPECT_EQ(line.count, 50) << i;
+    }
+
+    Owner listener;
+    std::map<FishType, int> came;
+    WorldEffects::Instance().OnTriggerEffect.Add(&listener, [&](const FishMoment& moment) {
+        if (moment.state == EffectState::Coming) ++came[moment.fish.Type()];
+    });
+    // Two streams of small yellow fish, two of puffers, and the throne, which takes any kind.
+    const auto kFiftyAStream = testing::UnorderedElementsAre(Pair(FishType::XIAOHUANGYU, 100),
+                                                             Pair(FishType::HETUN, 100), Pair(testing::_, 50));
+    preview->AddFish();
+    Pass(30);
+    EXPECT_THAT(came, kFiftyAStream);
+    preview->Clear();
+    came.clear();
+    preview->AddFishTide();
+    Pass(40);
+    EXPECT_THAT(came, kFiftyAStream);
 }
 
 }  // namespace

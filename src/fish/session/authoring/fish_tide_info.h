@@ -22,7 +22,8 @@ public:
     Handle<CreatePath> path;
     float delay = 0;
     float dur = 0;
-    // The fish that the stream is laid out for. Only the preview reads it: in a room the server decides.
+    // The fish that the stream is laid out for, as a note to the author: the preview gives every stream 50, and in a
+    // room the server decides.
     int count = 50;
 };
 

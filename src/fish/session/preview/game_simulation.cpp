@@ -18,6 +18,8 @@ namespace tidehall {
 namespace {
 
 constexpr int kRoomLevel = 1;
+// Whatever a stream is laid out for, it is tried out with this many fish.
+constexpr int kFishPerStream = 50;
 // Rides the streams that take any kind.
 constexpr FishType kStandIn = FishType::DUOBAOYU;
 
@@ -59,7 +61,7 @@ void GameSimulation::OnDestroy() {
 void GameSimulation::SetFishWithFishTide() {
     if (!fti) return;
     CreatItems.clear();
-    for (const FishTideItem* item : fti->Items()) CreatItems.push_back({item->fishKind, item->path, item->count});
+    for (const FishTideItem* item : fti->Items()) CreatItems.push_back({item->fishKind, item->path, kFishPerStream});
 }
 
 void GameSimulation::AddFish() {

@@ -31,7 +31,7 @@ public:
     // Makes the tables from the scene and puts them to use, so it must come before any fish. False after a fault.
     static bool StroeCfg(Node& authoringScene);
 
-    // Replaces the lines with one for each stream of `fti`.
+    // Replaces the lines with one of 50 fish for each stream of `fti`.
     void SetFishWithFishTide();
     // A line of several fish comes as a school.
     void AddFish();
