@@ -1,3 +1,4 @@
+#include "engine/ui/list_view.h"
 #include "framework/audio/audio_mgr.h"
 #include "journeys/hundred/table_journey.h"
 #include "practice/games/niuniu_table.h"
@@ -248,7 +249,25 @@ TEST_F(Niuniu, PanelsShowThePlayersAndTheRules) {
     Click("ClosePlaysListView");
     Click("PlaysListButton");
     See("playsListView", "12345678");
+    Drag("playsListViewList", {0, 300});
+    ASSERT_GT(Find<ListView>("playsListViewList").Offset().y, 0);
     Click("ClosePlaysListView");
+
+    // The history leaves its buttons in reach: its own toggles it, and the player list takes its place from the top.
+    Click("GameRecord");
+    Wait("gameRecordView");
+    ASSERT_TRUE(CanClick("GameRecord"));
+    Click("GameRecord");
+    EXPECT_FALSE(Has("gameRecordView"));
+    Click("GameRecord");
+    Wait("gameRecordView");
+    ASSERT_TRUE(CanClick("PlaysListButton"));
+    Click("PlaysListButton");
+    Wait("playsListView");
+    EXPECT_FALSE(Has("gameRecordView"));
+    EXPECT_EQ(Find<ListView>("playsListViewList").Offset(), Vec2(0));
+    Click("ClosePlaysListView");
+    EXPECT_FALSE(Has("gameRecordView"));
     Click("SettingButton");
     Shot("table-menu");
     Pass(1);

@@ -91,6 +91,7 @@ protected:
     virtual void Celebrate(int place, int64_t amount, float delay) = 0;
     virtual void OnBettingTick(int secondsLeft) = 0;
     virtual void OnArea(int area);
+    virtual void OnPlayerList();
 
     std::vector<Handle<BetArea>> m_areas;
     Handle<ChipBar> m_chipBar;
@@ -103,7 +104,6 @@ private:
     void OnApply();
     void OnCancel();
     void OnStepDown();
-    void OnPlayerList();
     void ExitGame();
 
     Handle<Countdown> m_clock;

@@ -50,6 +50,12 @@ void UIMninGameNiuniu::OnArea(int area) {
     }
 }
 
+// The player list takes the history's place.
+void UIMninGameNiuniu::OnPlayerList() {
+    m_gameRecordView->SetActive(false);
+    HundredView::OnPlayerList();
+}
+
 void UIMninGameNiuniu::ShowBanner(Banner banner) {
     m_windowCode->StartGameStateAnim(banner);
 }

@@ -28,6 +28,7 @@ private:
     void Celebrate(int place, int64_t amount, float delay) override;
     void OnBettingTick(int secondsLeft) override;
     void OnArea(int area) override;
+    void OnPlayerList() override;
 
     Routine PlayRound(niuniu::Hands hands, niuniu::HandTypes types, RoundResult result);
     void ShowGameRecord() { m_gameRecordView->SetActive(!m_gameRecordView->IsActiveSelf()); }
